@@ -28,6 +28,10 @@ public:
     static constexpr int STICKER_STEP_HINT_KAIHO = 1;  ///< Not obtained, hint opened.
     static constexpr int STICKER_STEP_KAIHO = 100;     ///< Obtained.
 
+    static constexpr const char* STAGE_FILE = "stageData.txt";
+    static constexpr const char* HINT_FILE = "hintData.txt";
+    static constexpr const char* STICKER_FILE = "stickerData.txt";
+
     static constexpr int SAVE_SLOT_MAX = 50;
     static constexpr int HINT_MAX = 3;
 

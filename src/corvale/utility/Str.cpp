@@ -121,6 +121,22 @@ std::string Str::halfToFull(std::string_view text) {
     return Utf8::encode(characters);
 }
 
+std::string Str::urlEncode(std::string_view text) {
+    constexpr std::string_view HEX = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char c : text) {
+        const bool isAlphanumeric =
+            (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (isAlphanumeric || c == '-' || c == '.' || c == '_' || c == '~') {
+            encoded += c;
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            encoded += {'%', HEX[byte >> 4], HEX[byte & 0xf]};
+        }
+    }
+    return encoded;
+}
+
 std::string Str::padding(std::string_view text, unsigned width, std::string_view pad) {
     std::string result(text);
     while (!pad.empty() && Utf8::length(result) < width) {

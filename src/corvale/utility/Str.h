@@ -40,6 +40,8 @@ public:
     /// Strips blanks and line breaks, but no tabs, from the two ends of the text.
     static std::string trimLineBreaks(std::string_view text);
     static std::string halfToFull(std::string_view text);
+    /// Percent-encodes every byte but letters, digits and "-._~", for a value in a query or a form.
+    static std::string urlEncode(std::string_view text);
 
     /// Pads on the left; never cuts.
     static std::string padding(std::string_view text, unsigned width, std::string_view pad = " ");

@@ -137,7 +137,7 @@ public:
 
     void playMainBgm();
     /// Turns at signs into line breaks (CR) and "none" into "".
-    static std::string kaigyo_henkan(std::string_view text);
+    static std::string kaigyo_henkan(const std::string& text);
 
     // Flags between scenes; none is saved
 
@@ -197,13 +197,24 @@ private:
         int localNo;
     };
 
-    /// The tables, loaded: reaching them through here also guarantees that the per-stage rows are.
+    struct SavedField;
+    static const SavedField PROGRESS_FIELDS[];  ///< Written by the deferred save.
+    static const SavedField SETTING_FIELDS[];   ///< Written by saveSettingData.
+
+    /// The first read of the tables also loads the per-stage rows; any getter of theirs does as well.
+    void loadTables() const;
     Tables& tables() const;
     int finalStageNo() const { return tables().getStageNum() - 1; }
     int secretStageNo() const { return tables().getStageNum(); }
     bool isCleared(int stageNo) const;
     int countCleared(int lastStage) const;
     const StickerPlace* findSticker(int stickerNo) const;
+    int stateOf(const StickerPlace& sticker) const {
+        return STICKER_KAIHO_ARR[sticker.slot][sticker.localNo];
+    }
+    bool isObtained(const StickerPlace& sticker) const {
+        return stateOf(sticker) == Tables::STICKER_STEP_KAIHO;
+    }
 
     void loadPlayData();
     void createMissingRows();
@@ -211,13 +222,16 @@ private:
     void writeTestSave();
     void loadRows();
     void savePlayData();
+    void storeStageState(int slot, int state);
     void storeHint(int slot, int hintNo);
     void storeSticker(int slot, int localNo, int state);
-    void restartInTestMode(int mode, int tutorialOff);
+    void forgetFirstStart();
+    void restartInTestMode(int mode);
 
     bool recordClear(int stageNo);
     void obtainSticker(int stickerNo);
     void getLastSticker();
+    bool unlock(int stageNo);
     void newStageKaiho();
     void newSecretStageKaiho();
 

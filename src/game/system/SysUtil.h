@@ -5,7 +5,7 @@
 #include <string>
 
 namespace rt {
-class Bitmap;
+class Picture;
 }
 
 namespace game {
@@ -20,6 +20,8 @@ public:
 
     // Web pages, opened in the system browser
 
+    /// The address of a path, with its query, on the app server.
+    static std::string appServerUrl(const std::string& path);
     /// A failure to open is ignored.
     static void openUrl(const std::string& url);
     static void openPrivacyPolicy(const std::string& lang = "ja");
@@ -32,7 +34,7 @@ public:
 
     // Share
 
-    static void openShare(const std::string& message, std::shared_ptr<rt::Bitmap> image = nullptr,
+    static void openShare(const std::string& message, std::shared_ptr<const rt::Picture> image = nullptr,
                           const std::optional<std::string>& url = std::nullopt);
 
     // Events. A number is appended to the name as "-007".
@@ -77,7 +79,9 @@ public:
     static int getRVViewsCount();
     /// Zeroes the play time and the two ad counters.
     static void resetPlayData();
-    /// The id made on this device: 16 random letters, drawn and stored on first use.
+    /// 16 random letters.
+    static std::string makeUserId();
+    /// The id made on this device, drawn and stored on first use.
     static std::string getUserId();
     /// The server's id for the user, else the one made on this device, else "none".
     static std::string getUserIdForContact();

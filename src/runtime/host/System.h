@@ -13,7 +13,8 @@ struct DeviceInfo {
     std::string model;
     int screenWidth = 0;  ///< Pixels.
     int screenHeight = 0;
-    Rect safeArea;  ///< Pixels.
+    Rect safeArea;                ///< Pixels.
+    std::string language = "ja";  ///< Two-letter code.
 };
 
 class System {
