@@ -27,7 +27,7 @@ public:
     DisplayObject() = default;
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
-    virtual ~DisplayObject() = default;
+    virtual ~DisplayObject() { destroyed.notify(); }
 
     /// The instance name; empty for unnamed art.
     const std::string& name() const { return name_; }
@@ -103,6 +103,8 @@ public:
     PointerSignal rolledOut;
     Signal<> addedToStage;
     Signal<> removedFromStage;
+    /// For those who refer to the object by plain pointer. It is past use by then.
+    Signal<> destroyed;
 
     /// Records the object in its own coordinates, mapped by `matrix`, also when it is hidden itself. Its own
     /// alpha and colour transform are left out.
