@@ -1,0 +1,41 @@
+#include "platform/window/DesktopSystem.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+#include <iostream>
+
+namespace platform {
+
+std::string DesktopSystem::appVersion() const {
+    return PORUKANE_VERSION;
+}
+
+std::string DesktopSystem::runtimeVersion() const {
+    return std::string("Qt ") + qVersion();
+}
+
+void DesktopSystem::log(const std::string& line) {
+    std::cout << line << std::endl;
+}
+
+bool DesktopSystem::openUrl(const std::string& url) {
+    const QUrl address(QString::fromStdString(url));
+    const QStringList schemes{"https", "http", "itms-apps", "market"};
+    return address.isValid() && schemes.contains(address.scheme()) && QDesktopServices::openUrl(address);
+}
+
+std::string DesktopSystem::clipboard() const {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void DesktopSystem::setClipboard(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void DesktopSystem::requestExit() {
+    QCoreApplication::exit(0);
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#include "platform/window/QuitSignals.h"
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace platform {
+namespace {
+
+volatile std::sig_atomic_t wakeFd = -1;
+
+void handleWith(void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = static_cast<int>(SA_RESTART | SA_RESETHAND);
+    for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+QuitSignals::QuitSignals(std::function<void()> onSignal) {
+    wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    notifier_.setSocket(wakeFd);
+    notifier_.setEnabled(true);
+    QObject::connect(&notifier_, &QSocketNotifier::activated, [onSignal = std::move(onSignal)] {
+        if (eventfd_t count = 0; eventfd_read(wakeFd, &count) == 0) onSignal();
+    });
+    handleWith([](int) { eventfd_write(wakeFd, 1); });
+}
+
+QuitSignals::~QuitSignals() {
+    handleWith(SIG_DFL);
+    notifier_.setEnabled(false);
+    close(wakeFd);
+}
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs all tests. Arguments go to ctest: -R play runs the
+# walkthroughs alone. PRESET=sanitize runs the tests under the address and undefined-behaviour sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/setup.sh
+install_packages tests
+preset=${PRESET:-default}
+build "$preset" all
+exec ctest --preset "$preset" --parallel "$(nproc)" --no-tests=error "$@"
