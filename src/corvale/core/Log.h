@@ -23,6 +23,10 @@ public:
     static void logInfo(std::string_view className, std::string_view text);
     static void logWarning(std::string_view className, std::string_view text);
     static void logError(std::string_view className, std::string_view text);
+    /// Writes the text to the console as it is.
+    static void print(const std::string& text);
+    /// The ruled heading with which the INFO reports begin.
+    static std::string reportHeading(std::string_view title, std::string_view version);
 
     Log(std::string_view level, Date time, std::string message, std::optional<std::string> name = {});
 

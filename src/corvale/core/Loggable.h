@@ -37,6 +37,8 @@ protected:
     ILogger* logger;  ///< The optional mirror; not owned.
 
 private:
+    friend class Requester; // Writes its lines under its owner's name.
+
     virtual std::string logName() const = 0;
 };
 

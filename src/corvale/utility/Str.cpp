@@ -1,6 +1,8 @@
 #include "corvale/utility/Str.h"
 
 #include "corvale/utility/Utf8.h"
+#include "runtime/Player.h"
+#include "runtime/host/Clock.h"
 
 #include <algorithm>
 #include <array>
@@ -166,9 +168,10 @@ std::string Str::numberFormat(double number) {
 }
 
 std::string Str::dateFormat(Date date, std::string_view pattern) {
+    date += std::chrono::seconds(rt::host().clock.utcOffsetSeconds(date.time_since_epoch().count()));
     const std::time_t seconds = std::chrono::floor<std::chrono::seconds>(date).time_since_epoch().count();
     std::tm local{};
-    localtime_r(&seconds, &local);
+    gmtime_r(&seconds, &local);
     const std::pair<std::string_view, int> fields[] = {
         {"yyyy", local.tm_year + 1900}, {"MM", local.tm_mon + 1}, {"dd", local.tm_mday},
         {"HH", local.tm_hour},          {"mm", local.tm_min},     {"ss", local.tm_sec}};
