@@ -11,9 +11,9 @@ namespace game {
 TextLoader::TextLoader(const std::string& fileName) {
     const rt::Files& files = rt::host().files;
     const std::string path = files.assetPath("textfile/" + fileName);
-    const auto bytes = files.read(path);
-    if (!bytes) throw std::runtime_error("データファイルを読み込めません: " + path);
-    loadText = corvale::Str::trimLineBreaks(corvale::Str::normalizeCRLF(*bytes));
+
+    loadText = corvale::Str::trimLineBreaks(corvale::Str::normalizeCRLF(files.read(path).value_or("")));
+    if (loadText.empty()) throw std::runtime_error("データファイルを読み込めません: " + path);
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 class TextLoader {
 public:
     /// Reads the file at once, so that no table can be parsed before its text is there.
-    /// Throws std::runtime_error, naming the file, if it cannot be read.
+    /// Throws std::runtime_error, naming the file, if it is unreadable or empty.
     explicit TextLoader(const std::string& fileName);
 
     const std::string& getText() const { return loadText; }

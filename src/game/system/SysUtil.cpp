@@ -1,0 +1,222 @@
+#include "game/system/SysUtil.h"
+
+#include "corvale/utility/Random.h"
+#include "corvale/utility/Str.h"
+#include "game/Main.h"
+#include "game/system/MainShori.h"
+#include "game/system/SaveData/BaseSharedObject.h"
+#include "runtime/Player.h"
+#include "runtime/host/Settings.h"
+#include "runtime/host/System.h"
+
+#include <stdexcept>
+
+namespace game {
+
+using corvale::Str;
+
+namespace {
+
+constexpr const char* KEY_LOCAL_USER_ID = "qm_user_id";
+constexpr const char* KEY_SERVER_USER_ID = "System.QMUserId";
+constexpr const char* KEY_FIRST_PLAY_AT = "System.FirstPlayAt";
+constexpr const char* KEY_PLAY_TIME = "System.PlayTimeSec";
+
+constexpr std::string_view USER_ID_LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::size_t USER_ID_LENGTH = 16;
+
+Main& app() {
+    return *Main::getInstance();
+}
+
+std::string numbered(const std::string& name, int number, int digits = 3) {
+    return number == SysUtil::NO_NUMBER ? name : name + "-" + SysUtil::zeroPadding(number, digits);
+}
+
+}  // namespace
+
+std::string SysUtil::appServerUrl(const std::string& path) {
+    return "https://" + app().domain + path;
+}
+
+std::string SysUtil::webHostUrl(const std::string& path) {
+    return "https://" + rt::host().settings.get("webDomain", app().domain) + path;
+}
+
+void SysUtil::openUrl(const std::string& url) {
+    rt::host().system.openUrl(url);
+}
+
+void SysUtil::openPrivacyPolicy(const std::string& lang) {
+    openUrl(webHostUrl(lang == "ja" ? "/app_p/privacy.html" : "/app_p/privacy_en.html"));
+}
+
+void SysUtil::openContact() {
+    openUrl(appServerUrl("/api_v1/toiawase.php?app_name=" + Str::urlEncode(app().appName) +
+                         "&app_ver=" + Str::urlEncode(MainShori::vNo) +
+                         "&qm_user_id=" + Str::urlEncode(getUserIdForContact())));
+}
+
+void SysUtil::openReview() {
+    openUrl(appServerUrl("/api_v1/review.php?app_id=" + std::to_string(app().appID)));
+}
+
+void SysUtil::openLineFriend() {
+    openUrl(appServerUrl("/qm-friend?" + std::to_string(app().appID) + "-banner"));
+}
+
+void SysUtil::openOfficialTwitter() {
+    openUrl(rt::host().settings.get("officialAccountURL", webHostUrl("/social")));
+}
+
+std::string SysUtil::storeRedirectUrl(const std::optional<std::string>& appPrefix) {
+    return appServerUrl("/qm-" + appPrefix.value_or(app().appPrefix));
+}
+
+void SysUtil::openShare(const std::string& /*message*/, std::shared_ptr<const rt::Picture> /*image*/,
+                        const std::optional<std::string>& /*url*/) {
+    // TODO(services): MyShare::shareStrImage(message, image, url)
+}
+
+void SysUtil::sendEvent(const std::string& eventName, int eventNumber, int eventNumberDigit) {
+    [[maybe_unused]] const std::string name = numbered(eventName, eventNumber, eventNumberDigit);
+    // TODO(services): MyAnalytics::sendEvent(name)
+}
+
+void SysUtil::sendEventUnique(const std::string& eventName, int eventNumber, int eventNumberDigit) {
+    [[maybe_unused]] const std::string name = numbered(eventName, eventNumber, eventNumberDigit);
+    // TODO(services): MyAnalytics::sendEventUnique(name)
+}
+
+void SysUtil::sendStageStartEvent(int /*stageNo*/, bool /*isCleared*/) {
+    // TODO(services): MyAnalytics::sendStageEvent(stageNo, false, !isCleared)
+}
+
+void SysUtil::sendStageClearEvent(int /*stageNo*/, bool /*isCleared*/) {
+    // TODO(services): MyAnalytics::sendStageEvent(stageNo, true, !isCleared)
+}
+
+void SysUtil::sendStageHintEvent(int stageNo, int hintNo) {
+    sendEventUnique(numbered("hint", stageNo), hintNo);
+}
+
+void SysUtil::sendAfterEvent(int stageNo) {
+    sendEvent("AfterPart", stageNo);
+}
+
+void SysUtil::sendDebugData(const std::string& /*className*/, const std::string& /*eventName*/,
+                            const std::string& /*data*/) {
+    if (!app().serverAccess)
+        throw std::logic_error("デバッグデータ送信を使うには ServerAccessManager が必要。");
+    // TODO(services): serverAccess->sendDebugData(className + "-" + eventName, data)
+}
+
+void SysUtil::sendTrackingEvent(const std::string& /*eventName*/) {
+    // TODO(services): MyTenjin::sendTrackingEvent(eventName, true)
+}
+
+bool SysUtil::isSupportedPushNotification() {
+    // TODO(services): MyPushNotifications::isSupported()
+    return false;
+}
+
+bool SysUtil::hasPushNotificationAuth() {
+    // TODO(services): MyPushNotifications::hasAuthorisation()
+    return false;
+}
+
+bool SysUtil::canOpenPushNotificationDeviceSettings() {
+    // TODO(services): MyPushNotifications::canOpenDeviceSettings()
+    return false;
+}
+
+void SysUtil::openPushNotificationDeviceSettings() {
+    // TODO(services): MyPushNotifications::openDeviceSettings()
+}
+
+bool SysUtil::isSupportedLocalNotification() {
+    // TODO(services): MyNotifications::isSupported()
+    return false;
+}
+
+bool SysUtil::hasLocalNotificationAuth() {
+    // TODO(services): MyNotifications::hasAuthorisation()
+    return false;
+}
+
+bool SysUtil::canOpenLocalNotificationDeviceSettings() {
+    // TODO(services): MyNotifications::canOpenDeviceSettings()
+    return false;
+}
+
+void SysUtil::openLocalNotificationDeviceSettings() {
+    // TODO(services): MyNotifications::openDeviceSettings()
+}
+
+void SysUtil::initLocalNotification(bool /*withReservedCancel*/, bool /*enableNotificationsWhenActive*/) {
+    // TODO(services): MyNotifications::initialize(withReservedCancel, enableNotificationsWhenActive)
+}
+
+void SysUtil::reserveLocalNotification(const std::string& /*title*/, const std::string& /*message*/,
+                                       int /*delaySec*/, const std::string& /*channelId*/) {
+    // TODO(services): MyNotifications::reserveNotification(title, message, delaySec, channelId)
+}
+
+void SysUtil::cancelReservedLocalNotifications() {
+    // TODO(services): MyNotifications::cancelReservedNotifications()
+}
+
+bool SysUtil::isFirstPlay() {
+    return !app().so->data.has(KEY_FIRST_PLAY_AT);
+}
+
+int SysUtil::getPlayTimeSec() {
+    return app().so->data.get(KEY_PLAY_TIME).asInt();
+}
+
+int SysUtil::getISViewsCount() {
+    // TODO(services): AdManager::getInterstitialViewsCount()
+    return 0;
+}
+
+int SysUtil::getRVViewsCount() {
+    // TODO(services): AdManager::getRewardedAdViewsCount()
+    return 0;
+}
+
+void SysUtil::resetPlayData() {
+    app().so->data[KEY_PLAY_TIME] = 0;
+    // TODO(services): set AdManager's interstitial and rewarded-video view counts to 0, without a flush
+    app().so->flush();
+}
+
+std::string SysUtil::makeUserId() {
+    std::string id;
+    while (id.size() < USER_ID_LENGTH) {
+        id += USER_ID_LETTERS[corvale::Random::rangeUint(0, USER_ID_LETTERS.size() - 1)];
+    }
+    return id;
+}
+
+std::string SysUtil::getUserId() {
+    BaseSharedObject& so = *app().so;
+    if (so.data.get(KEY_LOCAL_USER_ID).isNull()) {
+        so.data[KEY_LOCAL_USER_ID] = makeUserId();
+        so.flush();
+    }
+    return so.data.get(KEY_LOCAL_USER_ID).asString();
+}
+
+std::string SysUtil::getUserIdForContact() {
+    const SaveData& data = app().so->data;
+    for (const char* key : {KEY_SERVER_USER_ID, KEY_LOCAL_USER_ID}) {
+        if (data.has(key)) return data.get(key).asString();
+    }
+    return "none";
+}
+
+std::string SysUtil::zeroPadding(int number, int digit) {
+    return Str::zeroPadding(number, digit);
+}
+
+}  // namespace game
