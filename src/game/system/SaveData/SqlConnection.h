@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/system/SaveData/SqlTypes.h"
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace game {
+
+/// A failure of the database. `what()` is the full description.
+class SqlError : public std::runtime_error {
+public:
+    SqlError(int code, const std::string& description) : std::runtime_error(description), code(code) {}
+
+    int number() const { return code; }
+    /// The short text that goes with the number.
+    std::string message() const;
+    /// The file could not be written: the disk is full, failing or read-only.
+    bool isWriteFailure() const;
+
+private:
+    int code;
+};
+
+/// An open SQLite file. Everything that fails throws SqlError.
+class SqlConnection {
+public:
+    enum class Mode { Read, Create };
+
+    SqlConnection(const std::string& path, Mode mode);
+
+    /// Runs one statement; parameters bind in order, named or not. Gives the rows, if any.
+    std::vector<SqlRow> run(const std::string& sql, const SqlParams& params = {});
+    /// The same for a statement that is run often: it is prepared only the first time.
+    void runPrepared(const std::string& sql, const SqlParams& params);
+    /// Ends the open transaction, if there is one, without keeping its changes.
+    void rollback() noexcept;
+    /// Throws unless the file is a whole, consistent database.
+    void checkIntegrity();
+    bool hasTable(const std::string& name);
+
+private:
+    struct Closer {
+        void operator()(sqlite3* handle) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+    Statement prepare(const std::string& sql);
+    std::vector<SqlRow> step(sqlite3_stmt* statement, const SqlParams& params);
+    void check(int result) const;
+
+    std::unique_ptr<sqlite3, Closer> db;
+    /// By SQL text. After `db`, so that they are finalised first.
+    std::map<std::string, Statement> prepared;
+};
+
+}  // namespace game
