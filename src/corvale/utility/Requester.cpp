@@ -21,10 +21,11 @@ std::string withRnd(const std::string& url) {
 }
 
 std::string describeFailure(const rt::HttpResponse& response) {
-    return "IOError: " + (response.error.empty() ? "HTTP " + std::to_string(response.status) : response.error);
+    const char* kind = response.insecure ? "SecurityError: " : "IOError: ";
+    return kind + (response.error.empty() ? "HTTP " + std::to_string(response.status) : response.error);
 }
 
-} // namespace
+}  // namespace
 
 void Requester::setUrl(std::string url, bool retry, int timeoutSec, double retryDelaySec, bool addRnd) {
     owner_.logDebug("setUrl() @ " + url);
@@ -64,7 +65,8 @@ void Requester::forceRetryRequest() {
     if (!enableRetry_) {
         owner_.logDebug("forceRetry() @ Skip. Retrying is disabled.");
     } else if (!retryTimer_) {
-        owner_.logDebug(call_ ? "forceRetry() @ Skip. An attempt is under way." : "forceRetry() @ Skip. No retry is waiting.");
+        owner_.logDebug(call_ ? "forceRetry() @ Skip. An attempt is under way."
+                              : "forceRetry() @ Skip. No retry is waiting.");
     } else {
         retry();
     }
@@ -96,7 +98,8 @@ void Requester::sendAttempt() {
     request_.url = isEnabledAddRnd_ ? withRnd(url_) : url_;
     owner_.logDebug("sendAttempt() @ " + request_.url);
     timeoutTimer_ = rt::player().after(timeoutMs_, [this] { onFailure("Timeout."); });
-    call_ = rt::host().http.send(request_, [this](const rt::HttpResponse& response) { onResponse(response); });
+    call_ =
+        rt::host().http.send(request_, [this](const rt::HttpResponse& response) { onResponse(response); });
 }
 
 // The response and the handlers are copied, since ending the call or disposing the requester may free them.
@@ -122,7 +125,7 @@ void Requester::onFailure(const std::string& description) {
     endAttempt();
     const auto goOn = lifetime_.guard([this] {
         if (call_) {
-            return; // The handler has sent a new request, which a retry would duplicate.
+            return;  // The handler has sent a new request, which a retry would duplicate.
         }
         if (isFinished_ || !enableRetry_) {
             abortRequest();
@@ -156,4 +159,4 @@ void Requester::retry() {
     sendAttempt();
 }
 
-} // namespace corvale
+}  // namespace corvale

@@ -59,6 +59,7 @@ private:
         if (reply_) {
             response.status = status();
             response.contentType = reply_->rawHeader("Content-Type").toStdString();
+            response.insecure = reply_->error() == QNetworkReply::SslHandshakeFailedError;
         }
         if (!error.empty()) response.body.clear();
         response.error = std::move(error);

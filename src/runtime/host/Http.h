@@ -20,6 +20,7 @@ struct HttpResponse {
     std::string body = {};
     std::string contentType = {};
     std::string error = {};  ///< Why no complete reply arrived.
+    bool insecure = false;   ///< The error is that no trusted connection could be made.
 
     bool ok() const { return error.empty() && status > 0 && status < 400; }
 };
