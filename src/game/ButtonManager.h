@@ -46,18 +46,13 @@ public:
 
 private:
     struct Button;
-    using Handler = void (ButtonManager::*)(Button&, const rt::PointerEvent&);
+    using Handler = std::function<void(Button&, const rt::PointerEvent&)>;
 
+    /// A callback that does nothing once the button is forgotten.
+    static PointerCallback bind(const std::shared_ptr<Button>& button, Handler handler);
     std::shared_ptr<Button> add(rt::Container& clip, PointerCallback callback, double pressScale, int key);
-    PointerCallback bind(const std::shared_ptr<Button>& button, Handler handler);
+    const Button* find(const rt::Container& clip) const;
     void act(Button& button, const rt::PointerEvent& event);
-
-    void onPress(Button& button, const rt::PointerEvent& event);
-    void onRelease(Button& button, const rt::PointerEvent& event);
-    void onRollOut(Button& button, const rt::PointerEvent& event);
-    void onActingPress(Button& button, const rt::PointerEvent& event);
-    void onIdleRelease(Button& button, const rt::PointerEvent& event);
-    void onIdleRollOut(Button& button, const rt::PointerEvent& event);
 
     Main& main;
     std::vector<std::shared_ptr<Button>> buttons;

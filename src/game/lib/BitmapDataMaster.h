@@ -39,8 +39,8 @@ private:
     using Cache = std::map<std::string, rt::PicturePtr>;
 
     bool isBeyondLastStage(int stageNo) const;
-    rt::PicturePtr plain(const std::string& name);
-    /// The cache's entry, to be given a fallback when it is still null.
+    // These give the cache's entry, which takes a fallback when it is still null.
+    rt::PicturePtr& plain(const std::string& name);
     rt::PicturePtr& scaled(const std::string& key, const std::string& name, double scale);
 
     Main& main;

@@ -25,6 +25,8 @@ public:
     void _active() override { startLoop(); }
 
 protected:
+    /// A scene without art.
+    BaseScene();
     explicit BaseScene(std::string_view symbol);
 
     Main& main;

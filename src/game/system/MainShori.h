@@ -81,6 +81,7 @@ private:
 
     void keepAwake(bool awake);
     void saveSuspension();
+    void saveProgress();
     bool isRebootDue() const;
     void showResumeInterstitial();
 

@@ -46,7 +46,8 @@ private:
 
     void listen(rt::Subscription& subscription, rt::PointerSignal& signal, Handler handler);
     void listenToPresses();
-    void showPressed(bool pressed);
+    void setPressed(bool down);
+    void swapFrame(bool down);
 
     void onPress(const rt::PointerEvent& event);
     void onRelease(const rt::PointerEvent& event);

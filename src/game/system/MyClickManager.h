@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -63,7 +64,7 @@ private:
 
     double commonDownMeido;
     std::vector<std::unique_ptr<MyClick>> myClickArr;
-    std::vector<rt::Subscription> pendingCalls;
+    std::deque<rt::Subscription> pendingCalls;  ///< Their timers fire in this order.
 };
 
 }  // namespace game

@@ -97,24 +97,26 @@ private:
     struct Interstitial {
         bool wanted = false;  ///< Until it has been started.
         std::string eventName;
-        int waitTicks = 0;
+        std::string interAdType;
+        double waitTicks = 0;
     };
 
-    void leaveTarget();
+    void discard(Slot& slot);
+    void returnTo(Slot slot);
     void startChange();
     void closeCurtain(void (SceneController::*stepFunction)());
     void stepChange();
     void stepInterNow();
     void swapScenes();
-    void holdCurtain();
+    void raiseCurtain();
     void openCurtain();
     void finishChange();
     void buildTarget();
-    void deleteScene(rt::Ref<BaseScene> scene);
-    void strip(rt::DisplayObject& object) const;
+    void deleteDiscarded();
 
     bool isInterstitialReady() const;
     bool isInterstitialUp() const;
+    void wantInterstitial(std::string eventName, std::string interAdType, double waitDivisor);
     bool waitsForInterstitial();
     bool waitsForNetwork();
     bool isNetworkLost() const;
@@ -127,8 +129,8 @@ private:
     InterAdPolicy interAdCheckCallback;
     std::vector<std::pair<SceneClass, SceneFactory>> registered;
 
-    Slot target;                 ///< Asked for last; the scene itself once it is built.
-    Slot left;                   ///< Being replaced; the class stays known afterwards.
+    Slot target;  ///< Asked for last; the scene itself once it is built.
+    std::optional<SceneClass> leftClass;
     std::array<Slot, 2> parked;  ///< The newer first.
     /// Scenes that have had `_remove` and get `_delete` under the closed curtain.
     std::vector<rt::Ref<BaseScene>> discarded;

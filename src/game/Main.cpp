@@ -1,0 +1,252 @@
+#include "game/Main.h"
+
+#include <cstdlib>
+
+#include "corvale/app/App.h"
+#include "corvale/core/Log.h"
+#include "game/ButtonManager.h"
+#include "game/SoundDG.h"
+#include "game/Tables.h"
+#include "game/lib/BitmapDataMaster.h"
+#include "game/lib/Pro.h"
+#include "game/lib/SoundMaster.h"
+#include "game/lib/TapEffect/TapEffectManager.h"
+#include "game/system/BaseScene.h"
+#include "game/system/MainShori.h"
+#include "game/system/MyClickManager.h"
+#include "game/system/SaveData/MySqlLite.h"
+#include "game/system/SceneAds.h"
+#include "game/system/SceneController.h"
+#include "game/system/TextManager.h"
+#include "runtime/Player.h"
+#include "runtime/host/Settings.h"
+
+namespace game {
+
+namespace {
+
+constexpr int CLEARS_BEFORE_INTER_ADS = 3;
+constexpr int INTER_AD_INTERVAL_SEC = 120;
+constexpr int INTER_AD_INTERVAL_AFTER_CLEAR_SEC = 60;
+constexpr int FINAL_STAGE_NO = 31;
+constexpr double FIELD_OF_VIEW = 62.410833;
+
+Main* instance = nullptr;
+
+std::string setting(const std::string& key, const std::string& fallback) {
+    return rt::host().settings.get(key, fallback);
+}
+
+void logInfo(const std::string& text) {
+    corvale::Log::logInfo("Main", text);
+}
+
+std::string interAdText(bool isVideoAd, const std::string& event, const std::string& kind) {
+    return std::string(isVideoAd ? "動画" : "静止") + "インステ" + event + "。 区分: " + kind;
+}
+
+// TODO(select): drop this once the last of the four scenes is registered.
+class BlankScene : public BaseScene {
+public:
+    void play_loop() override {}
+};
+
+}  // namespace
+
+Main* Main::getInstance() {
+    return instance;
+}
+
+void Main::playSE(const std::string& name) {
+    instance->soundMaster->playSE(name);
+}
+
+void Main::playBGM(const std::string& name) {
+    instance->soundMaster->playBGM(name);
+}
+
+Main::Main()
+    : appID(std::atoi(setting("appID", "604").c_str())),
+      domain(setting("domain", "app.quillmarsh.example")),
+      IosURL(setting("IosURL", "https://ios-store.example/porukane2")),
+      AndroidURL(setting("AndroidURL", "https://android-store.example/porukane2")),
+      mainShori(std::make_unique<MainShori>()) {
+    // TODO(save): build myDB.
+    if (instance) return;
+    instance = this;
+    try {
+        startUp();
+    } catch (...) {
+        dispose();
+        throw;
+    }
+}
+
+Main::~Main() {
+    dispose();
+}
+
+/// Later steps rely on what earlier ones have built.
+void Main::startUp() {
+    so = MySqlLite::getLocal(appPrefix);
+    mainShori->init("ja");
+    if (!DEBUG_MODE) corvale::App::shared().logViewer().kill();
+    setAdOptions();
+    setUpScenes();
+
+    myClickManager = std::make_unique<MyClickManager>();
+    tapEffectManager = std::make_unique<TapEffectManager>();
+    pro = std::make_unique<Pro>(*this);
+    // TODO(ads): if (pro->NOAD_MODE > 0) adManager->enableVideoAdSkipMode().
+    setUpSound();
+    bitmapDataMaster = std::make_unique<BitmapDataMaster>(*this);
+    connectServer();
+    loadPlayData();
+
+    // A lenient gate lets the title show soon after the launch.
+    sceneController->onetime_set_fps_ok_per(60);
+    sceneController->onetime_set_fps_ok_sec(0.1);
+    buttonManager = std::make_unique<ButtonManager>(*this);
+    tables = std::make_unique<Tables>();
+    tables->loadStageData();
+    sceneController->toScene(titleSceneClass);
+
+    added = addedToStage.subscribe(
+        [this] { perspectiveProjection = Perspective{FIELD_OF_VIEW, {stageWidth / 2, stageHeight / 2}}; });
+}
+
+void Main::setAdOptions() {
+    // TODO(ads): useJishaZengamen, useJishaWall, useInterAdMC, setHouchiOn, setChudanFukkiOn, setNetworkWatcher.
+}
+
+void Main::setUpScenes() {
+    static SceneAds noAds;  // TODO(ads): pass *adManager in its place.
+    sceneController = std::make_unique<SceneController>(
+        *this, noAds, [this](auto previous, auto next) { return interAdCheckCallback(previous, next); });
+    sceneController->set_fps_ok_per(80);
+    sceneController->set_fps_ok_sec(1);
+    sceneController->registScence<BlankScene>(SceneClass::TitleScene);  // TODO(select)
+
+    sceneController->registScence<BlankScene>(SceneClass::GameScene);  // TODO(shell)
+
+    sceneController->registScence<BlankScene>(SceneClass::SelectScene);  // TODO(select)
+
+    sceneController->registScence<BlankScene>(SceneClass::StickerScene);  // TODO(book)
+}
+
+void Main::setUpSound() {
+    soundMaster = std::make_unique<SoundMaster>(*this);
+    SoundDG::regist();
+    soundMaster->muteSet();
+    soundMaster->initMasterVolume();
+}
+
+void Main::connectServer() {
+    // TODO(services): serverAccess, termsGate, App::setErrorReporter, appLaunchApiRequest without dialogs.
+}
+
+void Main::loadPlayData() {
+    textManager = std::make_unique<TextManager>();
+    for (const char* file : {"stageData.txt", "hintData.txt", "stickerData.txt"}) textManager->addFile(file);
+    pro->createPlayData();
+    // TODO(save): myDB->_install(*so).
+}
+
+void Main::dispose() {
+    if (instance != this) return;
+    // The screen goes first, and then every manager before those that it was built on.
+    sceneController.reset();
+    tapEffectManager.reset();
+    removeChildren();
+    buttonManager.reset();
+    myClickManager.reset();
+    termsGate.reset();
+    serverAccess.reset();
+    myDB.reset();
+    adManager.reset();
+    mainShori.reset();
+    bitmapDataMaster.reset();
+    soundMaster.reset();
+    tables.reset();
+    textManager.reset();
+    pro.reset();
+    so.reset();
+    corvale::App::reset();
+    instance = nullptr;
+}
+
+bool Main::interAdCheckCallback(std::optional<SceneClass> previousSceneClass, SceneClass nextSceneClass) {
+    logInfo("************** interAdCheckCallback ***************");
+    logInfo("前回のシーンのクラス:" + std::string(previousSceneClass ? nameOf(*previousSceneClass) : "null"));
+    logInfo("次のシーンのクラス:" + std::string(nameOf(nextSceneClass)));
+
+    if (!previousSceneClass) return false;
+    if (pro->skipFlg == 1) {
+        pro->skipFlg = 0;
+        return false;
+    }
+    if (!pro->checkInterConditions(CLEARS_BEFORE_INTER_ADS)) return false;
+
+    using enum SceneClass;
+    const SceneClass from = *previousSceneClass;
+    const SceneClass to = nextSceneClass;
+    if (from == TitleScene || to == TitleScene || from == StickerScene || to == StickerScene) return false;
+    if (from == SelectScene && to == GameScene) return false;
+
+    const bool justClearedFinalStage = pro->getStageSelectNo() == FINAL_STAGE_NO &&
+                                       pro->checkStageStat(FINAL_STAGE_NO) == Tables::STEP_CLEAR_TAIKI;
+    if (from == GameScene && to == SelectScene && justClearedFinalStage) return false;
+    return isInterAdDue();
+}
+
+bool Main::isInterAdDue() {
+    // TODO(ads): getLastInterSec, getLastInterChangeCnt and getLastRewardVideoSec of adManager.
+    const int sinceInterAd = 0;
+    const int sceneChanges = 0;
+    const int sinceRewardVideo = 0;
+    logInfo("前回インステ表示してからのシーンチェンジ数: " + std::to_string(sceneChanges));
+    logInfo("前回インステ表示してから経過した秒数: " + std::to_string(sinceInterAd));
+    logInfo("前回リワード表示してから経過した秒数: " + std::to_string(sinceRewardVideo));
+
+    const bool afterClear = pro->getInterClearFlg() > 0;
+    pro->resetInterClearFlg();
+    return sinceInterAd >= (afterClear ? INTER_AD_INTERVAL_AFTER_CLEAR_SEC : INTER_AD_INTERVAL_SEC);
+}
+
+void Main::interAdStartCallback(bool isVideoAd, const std::string& kind) {
+    logInfo("interAdStartCallback() @ " + interAdText(isVideoAd, "開始", kind));
+}
+
+void Main::interAdEndCallback(bool isVideoAd, const std::string& kind) {
+    logInfo("interAdEndCallback() @ " + interAdText(isVideoAd, "終了", kind));
+}
+
+void Main::appStartCallback() {
+    logInfo("appStartCallback() @ アプリ起動。");
+}
+
+void Main::activateCallback() {
+    logInfo("activateCallback() @ アプリ復帰。");
+}
+
+void Main::deactivateCallback() {
+    logInfo("deactivateCallback() @ アプリ中断。");
+}
+
+void Main::exitCallback() {
+    logInfo("exitCallback() @ アプリ終了。");
+}
+
+void Main::rebootCallback() {
+    logInfo("rebootCallback() @ ゲーム再起動。");
+}
+
+void Main::serverTimeUpdatedCallback(const std::string& serverTime) {
+    logInfo("serverTimeUpdatedCallback() @ サーバー時刻更新: " + serverTime);
+}
+
+std::string Main::ShearURL() const {
+    return "\nIOS→" + IosURL + "\nAndroid→" + AndroidURL;
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/system/BaseLoading.h"
+
+namespace game {
+
+/// The game's loading curtain, drawn around the middle of the stage.
+class Loading : public BaseLoading {
+public:
+    Loading();
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "game/lib/TapEffect/EffectMC.h"
+
+#include "corvale/utility/McUtil.h"
+
+namespace game {
+
+namespace {
+constexpr double PARKED_X = 2000;
+}
+
+EffectMC::EffectMC() : Clip("EffectMC") {
+    corvale::McUtil::disableTap(this);
+}
+
+void EffectMC::startAnim(double x, double y) {
+    _isDisp = true;
+    gotoAndStop(1);
+    corvale::McUtil::playAllClips(this);
+    setPosition(x, y);
+    show();
+    if (parent()) parent()->addChild(shared_from_this());
+}
+
+void EffectMC::stopAnim() {
+    _isDisp = false;
+    hide();
+    gotoAndStop(totalFrames());
+    corvale::McUtil::stopAllClips(this);
+    setX(PARKED_X);
+}
+
+void EffectMC::playLoop() {
+    if (_isDisp && isOnLastFrame()) stopAnim();
+}
+
+}  // namespace game

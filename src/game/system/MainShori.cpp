@@ -1,0 +1,244 @@
+#include "game/system/MainShori.h"
+
+#include "corvale/app/App.h"
+#include "corvale/utility/Device.h"
+#include "game/Main.h"
+#include "game/lib/Pro.h"
+#include "game/lib/SoundMaster.h"
+#include "game/system/BaseLoading.h"
+#include "game/system/MyClickManager.h"
+#include "game/system/SaveData/BaseSharedObject.h"
+#include "game/system/SceneController.h"
+#include "runtime/Player.h"
+#include "runtime/host/Audio.h"
+#include "runtime/host/Clock.h"
+#include "runtime/host/System.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* LAST_LAUNCH_KEY = "System.LastLaunch";
+constexpr const char* PLAY_TIME_KEY = "System.PlayTimeSec";
+constexpr const char* FIRST_PLAY_KEY = "System.FirstPlayAt";
+/// A stage of this height has no art for tall screens.
+constexpr int SHORT_STAGE_HEIGHT = 960;
+
+MainShori* first = nullptr;
+
+std::int64_t nowMs() {
+    return rt::host().clock.wallMs();
+}
+
+}  // namespace
+
+MainShori* MainShori::instance() {
+    return first;
+}
+
+void MainShori::_active(Main&, int) {
+    first->activate();
+}
+
+void MainShori::_chudan(Main&, int) {
+    first->deactivate();
+}
+
+MainShori::MainShori() : SystemBaseClass("MainShori"), activeSinceMs(nowMs()) {
+    if (!first) first = this;
+}
+
+MainShori::~MainShori() {
+    if (first != this) return;
+    first = nullptr;
+    chudanSystemFlg = kuroobiFlg = USE_FILL_BLACK = false;
+    STAGE_WIDTH = STAGE_HEIGHT = originalDisplayWidth = originalDisplayHeight = 0;
+    screenScale = screenResolutionX = screenResolutionY = 0;
+    airVer.clear();
+    vNo.clear();
+}
+
+void MainShori::init(const std::string& lang, bool enableDebugLog) {
+    main = Main::getInstance();
+    isEnabledDebugLog = enableDebugLog;
+    prepareStore();
+    registerApp();
+    keepAwake(true);
+    main->fps = rt::player().frameRate();
+    measureDisplay();
+    buildServices(lang, enableDebugLog);
+    listenToWindow();
+}
+
+void MainShori::prepareStore() {
+    // TODO(save): build migration and migrate main->so->data.
+    flushDB();
+    const bool isFirstRun = getFromDB("install").asInt() == 0;
+    if (isFirstRun) setForDB("System.EventUserKubun", 1, true);
+}
+
+void MainShori::registerApp() {
+    corvale::App::setup(rt::player().root(), main->appID, main->appName, main->appPrefix, main->scheme);
+    corvale::App::setJishaDomain(main->domain);
+    corvale::Device::display().setup(rt::player().root());
+    airVer = corvale::App::airVersion();
+    vNo = corvale::App::version();
+}
+
+void MainShori::measureDisplay() {
+    const rt::DeviceInfo device = rt::host().system.device();
+    const bool isDesktop = corvale::Device::isWindows();
+    STAGE_WIDTH = device.screenWidth;
+    STAGE_HEIGHT = device.screenHeight;
+    // The desktop window is letterboxed to the stage, so that is all the screen there is.
+    screenResolutionX = isDesktop ? Main::stageWidth : device.screenWidth;
+    screenResolutionY = isDesktop ? Main::stageHeight : device.screenHeight;
+
+    if (screenResolutionY * Main::stageWidth < screenResolutionX * Main::stageHeight) {
+        main->displayWidth = static_cast<int>(Main::stageHeight * screenResolutionX / screenResolutionY);
+    } else {
+        main->displayHeight = static_cast<int>(Main::stageWidth * screenResolutionY / screenResolutionX);
+    }
+    originalDisplayWidth = main->displayWidth;
+    originalDisplayHeight = main->displayHeight;
+
+    if (main->displayHeight > Main::displayHeightMax) {
+        main->displayHeight = Main::displayHeightMax;
+        kuroobiFlg = Main::stageHeight == SHORT_STAGE_HEIGHT || USE_FILL_BLACK;
+        if (kuroobiFlg) logInfo("init() @ 黒帯を使用します。");
+    }
+    screenScale = main->displayWidth > main->displayHeight ? screenResolutionY / main->displayHeight
+                                                           : screenResolutionX / main->displayWidth;
+}
+
+void MainShori::buildServices(const std::string& /*lang*/, bool /*enableDebugLog*/) {
+    // TODO(ads): main->adManager, before the services.
+
+    // TODO(services): share, pushNotification, notification, analytics, firebase, tenjin, idfa, ump, optIn.
+}
+
+void MainShori::listenToWindow() {
+    rt::Player& player = rt::player();
+    windowEvents.push_back(player.activated.subscribe([this] { activate(false); }));
+    windowEvents.push_back(player.deactivated.subscribe([this] { deactivate(false); }));
+    windowEvents.push_back(player.exiting.subscribe([this] { exit(); }));
+}
+
+void MainShori::initAfterOptIn() {
+    logInfo("initAfterOptIn() @ オプトイン完了後の初期化処理");
+    // TODO(services): firebase->initialize(), tenjin->setOptInOut(ump->isConsentObtained()).
+
+    // TODO(ads): main->adManager->setup(idfa->idfa(), ump->canRequestAds()).
+}
+
+void MainShori::keepAwake(bool awake) {
+    if (!corvale::Device::isIos()) return;
+    rt::host().system.setKeepAwake(awake);
+    if (awake) rt::host().system.setAmbientAudio(true);
+}
+
+void MainShori::deactivate(bool fromSystem) {
+    if (isDisposed) return;
+    onDeactivate();
+    if (fromSystem) chudanSystemFlg = true;
+    if (main->chudanFlg == 1) return;
+    main->chudanFlg = 1;
+
+    keepAwake(false);
+    saveSuspension();
+    if (main->myClickManager) main->myClickManager->moveTimerStopAll();
+    if (main->sceneController) main->sceneController->_chudan();
+    if (main->soundMaster) {
+        main->soundMaster->chudanBGM(true);
+        main->soundMaster->chudanSEAll(true);
+    }
+    // TODO(ads): onDeactivate and hideAllAds of main->adManager.
+
+    // TODO(services): onDeactivate of analytics, optIn and tenjin.
+    main->deactivateCallback();
+
+    rt::host().audio.stopAll();
+    silencer = rt::player().ticked.subscribe([] { rt::host().audio.stopAll(); });
+    main->fps = rt::player().frameRate();
+    rt::player().setFrameRate(0);
+}
+
+void MainShori::saveSuspension() {
+    const std::int64_t now = nowMs();
+    if (now >= activeSinceMs) {
+        setForDB(PLAY_TIME_KEY, getFromDB(PLAY_TIME_KEY).asInt64() + (now - activeSinceMs) / 1000);
+    }
+    setForDB(LAST_LAUNCH_KEY, now / 1000);
+    saveProgress();
+}
+
+/// The app may never run again, and no scene's loop may have come round to the deferred save.
+void MainShori::saveProgress() {
+    if (main->pro) main->pro->_loop();
+    flushDB();
+}
+
+void MainShori::activate(bool fromSystem) {
+    if (isDisposed) return;
+    onActivate();
+    if (chudanSystemFlg && !fromSystem) return;
+    if (main->chudanFlg == 0) return;
+    main->chudanFlg = 0;
+
+    keepAwake(true);
+    silencer.reset();
+    rt::player().setFrameRate(main->fps);
+    activeSinceMs = nowMs();
+    main->activateCallback();
+
+    // TODO(services): onActivate of optIn, analytics, tenjin; checkAuthStatusUpdate; cancelReservedNotifications.
+    if (main->soundMaster) {
+        main->soundMaster->rePlayBGM(true);
+        main->soundMaster->rePlaySEAll(true);
+    }
+    // TODO(ads): main->adManager->onActivate().
+    if (main->sceneController) main->sceneController->_active();
+
+    if (isRebootDue()) {
+        reboot(*main);
+        return;
+    }
+    showResumeInterstitial();
+    if (fromSystem) chudanSystemFlg = false;
+}
+
+bool MainShori::isRebootDue() const {
+    const std::int64_t suspendedAtSec = getFromDB(LAST_LAUNCH_KEY).asInt64();
+    if (chudanSystemFlg || suspendedAtSec == 0) return false;
+    const std::int64_t awaySec = nowMs() / 1000 - suspendedAtSec;
+    return awaySec >= std::int64_t{main->rebootMinutes} * 60 && main->rebootCheck(awaySec);
+}
+
+void MainShori::reboot(Main& app) {
+    app.rebootCallback();
+    chudanSystemFlg = false;
+    // TODO(ads): closeAllAdsAndJisha and reset of app.adManager.
+    app.soundMaster->stopBGM();
+    app.soundMaster->stopSEAll();
+    app.sceneController->toScene(app.titleSceneClass);
+}
+
+void MainShori::showResumeInterstitial() {
+    if (chudanSystemFlg || main->sceneController->loading->isShown()) return;
+    // TODO(ads): the other conditions (optIn->optInCompleted() too), showInterAdMC("Chudan"), blackObiDisplay.
+}
+
+void MainShori::saveFirstPly() {
+    if (!main->so->data.has(FIRST_PLAY_KEY)) setForDB(FIRST_PLAY_KEY, nowMs(), true);
+}
+
+void MainShori::exit() {
+    if (isDisposed) return;
+    saveProgress();
+    SystemBaseClass::exit();
+    // TODO(services): notification->dispose().
+    Main::getInstance()->exitCallback();
+    rt::host().system.requestExit();
+}
+
+}  // namespace game
