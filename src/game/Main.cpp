@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "corvale/Corvale.h"
 #include "corvale/app/App.h"
+#include "corvale/app/LogViewer.h"
 #include "corvale/core/Log.h"
 #include "game/ButtonManager.h"
 #include "game/SoundDG.h"
@@ -171,7 +173,7 @@ void Main::dispose() {
     textManager.reset();
     pro.reset();
     so.reset();
-    corvale::App::reset();
+    corvale::Corvale::reset();
     instance = nullptr;
 }
 

@@ -81,8 +81,8 @@ void MainShori::registerApp() {
     corvale::App::setup(rt::player().root(), main->appID, main->appName, main->appPrefix, main->scheme);
     corvale::App::setJishaDomain(main->domain);
     corvale::Device::display().setup(rt::player().root());
-    airVer = corvale::App::airVersion();
-    vNo = corvale::App::version();
+    airVer = corvale::App::airVer();
+    vNo = corvale::App::ver();
 }
 
 void MainShori::measureDisplay() {
