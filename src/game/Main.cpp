@@ -33,7 +33,7 @@ constexpr int INTER_AD_INTERVAL_AFTER_CLEAR_SEC = 60;
 constexpr int FINAL_STAGE_NO = 31;
 constexpr double FIELD_OF_VIEW = 62.410833;
 
-Main* instance = nullptr;
+Main* running = nullptr;
 
 std::string setting(const std::string& key, const std::string& fallback) {
     return rt::host().settings.get(key, fallback);
@@ -56,15 +56,15 @@ public:
 }  // namespace
 
 Main* Main::getInstance() {
-    return instance;
+    return running;
 }
 
 void Main::playSE(const std::string& name) {
-    instance->soundMaster->playSE(name);
+    running->soundMaster->playSE(name);
 }
 
 void Main::playBGM(const std::string& name) {
-    instance->soundMaster->playBGM(name);
+    running->soundMaster->playBGM(name);
 }
 
 Main::Main()
@@ -74,8 +74,8 @@ Main::Main()
       AndroidURL(setting("AndroidURL", "https://android-store.example/porukane2")),
       mainShori(std::make_unique<MainShori>()) {
     // TODO(save): build myDB.
-    if (instance) return;
-    instance = this;
+    if (running) return;
+    running = this;
     try {
         startUp();
     } catch (...) {
@@ -113,12 +113,14 @@ void Main::startUp() {
     tables->loadStageData();
     sceneController->toScene(titleSceneClass);
 
-    added = addedToStage.subscribe(
-        [this] { perspectiveProjection = Perspective{FIELD_OF_VIEW, {stageWidth / 2, stageHeight / 2}}; });
+    added = addedToStage.subscribe([this] {
+        perspectiveProjection = Perspective{FIELD_OF_VIEW, {stageWidth / 2, stageHeight / 2}};
+    });
 }
 
 void Main::setAdOptions() {
-    // TODO(ads): useJishaZengamen, useJishaWall, useInterAdMC, setHouchiOn, setChudanFukkiOn, setNetworkWatcher.
+    // TODO(ads): useJishaZengamen, useJishaWall, useInterAdMC, setHouchiOn, setChudanFukkiOn,
+    // setNetworkWatcher.
 }
 
 void Main::setUpScenes() {
@@ -155,7 +157,7 @@ void Main::loadPlayData() {
 }
 
 void Main::dispose() {
-    if (instance != this) return;
+    if (running != this) return;
     // The screen goes first, and then every manager before those that it was built on.
     sceneController.reset();
     tapEffectManager.reset();
@@ -174,7 +176,7 @@ void Main::dispose() {
     pro.reset();
     so.reset();
     corvale::Corvale::reset();
-    instance = nullptr;
+    running = nullptr;
 }
 
 bool Main::interAdCheckCallback(std::optional<SceneClass> previousSceneClass, SceneClass nextSceneClass) {

@@ -185,7 +185,7 @@ void SceneController::startChange() {
     adManager.closeAllAdsAndJisha();
     gate.start(nowMs());
     closeCurtain(&SceneController::stepChange);
-    main.soundMaster->sm.no_play_del_all();
+    main.soundMaster->sm->no_play_del_all();
 }
 
 void SceneController::closeCurtain(void (SceneController::*stepFunction)()) {
