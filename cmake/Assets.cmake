@@ -10,7 +10,7 @@ foreach(folder art pages textfile)
     endif()
 endforeach()
 
-include(cmake/MasterDatabase.cmake OPTIONAL)
+include(cmake/MasterDatabase.cmake)
 
 if(PORUKANE_RENDER_SOUND)
     include(cmake/Sound.cmake)

@@ -7,7 +7,7 @@ namespace game::DbMessages {
 namespace {
 
 std::string spaceLeft(std::int64_t freeBytes) {
-    return "<br>残容量：" + corvale::Str::numberFormat(freeBytes) + " byte";
+    return "<br>残容量：" + corvale::Str::numberFormat(static_cast<double>(freeBytes)) + " byte";
 }
 
 std::string openFailed(int code, const std::string& what) {

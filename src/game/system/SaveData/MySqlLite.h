@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/system/SaveData/BaseSharedObject.h"
+#include "game/system/SaveData/OneSQL.h"
 
 namespace game {
 
-class OneSQL;
 class SaveTransfer;
 
 /// The save store over a key/value table in a SQLite file.
@@ -52,6 +52,7 @@ private:
     SaveTransfer& transfer();
 
     std::string appPrefix;
+    OneSQL::FlushStatements flushStatements;
     /// Every value as it was last written or read.
     SaveData dataLast;
     std::shared_ptr<OneSQL> oneSQL;

@@ -40,6 +40,10 @@ std::int64_t fileSizeOf(sqlite3* db) {
 
 }  // namespace
 
+SqlError SqlError::closed() {
+    return {SQLITE_MISUSE, "the database is not open"};
+}
+
 std::string SqlError::message() const {
     return sqlite3_errstr(code);
 }

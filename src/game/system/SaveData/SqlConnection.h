@@ -18,6 +18,9 @@ class SqlError : public std::runtime_error {
 public:
     SqlError(int code, const std::string& description) : std::runtime_error(description), code(code) {}
 
+    /// A statement was given to a connection that is not open.
+    static SqlError closed();
+
     int number() const { return code; }
     /// The short text that goes with the number.
     std::string message() const;
