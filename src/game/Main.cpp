@@ -16,6 +16,8 @@
 #include "game/system/BaseScene.h"
 #include "game/system/MainShori.h"
 #include "game/system/MyClickManager.h"
+#include "game/system/MyDB.h"
+#include "game/system/SaveData/DataIkouPop.h"
 #include "game/system/SaveData/MySqlLite.h"
 #include "game/system/SceneAds.h"
 #include "game/system/SceneController.h"
@@ -72,8 +74,8 @@ Main::Main()
       domain(setting("domain", "app.quillmarsh.example")),
       IosURL(setting("IosURL", "https://ios-store.example/porukane2")),
       AndroidURL(setting("AndroidURL", "https://android-store.example/porukane2")),
-      mainShori(std::make_unique<MainShori>()) {
-    // TODO(save): build myDB.
+      mainShori(std::make_unique<MainShori>()),
+      myDB(std::make_shared<MyDB>()) {
     if (running) return;
     running = this;
     try {
@@ -153,13 +155,14 @@ void Main::loadPlayData() {
     textManager = std::make_unique<TextManager>();
     for (const char* file : {"stageData.txt", "hintData.txt", "stickerData.txt"}) textManager->addFile(file);
     pro->createPlayData();
-    // TODO(save): myDB->_install(*so).
+    myDB->_install(*so);
 }
 
 void Main::dispose() {
     if (running != this) return;
     // The screen goes first, and then every manager before those that it was built on.
     sceneController.reset();
+    if (dataIkouPop) dataIkouPop->dispose();
     tapEffectManager.reset();
     removeChildren();
     buttonManager.reset();

@@ -13,6 +13,7 @@ class AdManager;
 class BaseSharedObject;
 class BitmapDataMaster;
 class ButtonManager;
+class DataIkouPop;
 class MainShori;
 class MyClickManager;
 class MyDB;
@@ -106,6 +107,7 @@ public:
     std::unique_ptr<TextManager> textManager;
     std::unique_ptr<ButtonManager> buttonManager;
     std::unique_ptr<Tables> tables;
+    rt::Ref<DataIkouPop> dataIkouPop;  ///< Null until it is first shown.
 
 private:
     void startUp();

@@ -8,6 +8,7 @@
 #include "game/system/BaseLoading.h"
 #include "game/system/MyClickManager.h"
 #include "game/system/SaveData/BaseSharedObject.h"
+#include "game/system/SaveData/Migration.h"
 #include "game/system/SceneController.h"
 #include "runtime/Player.h"
 #include "runtime/host/Audio.h"
@@ -71,7 +72,8 @@ void MainShori::init(const std::string& lang, bool enableDebugLog) {
 }
 
 void MainShori::prepareStore() {
-    // TODO(save): build migration and migrate main->so->data.
+    migration = std::make_shared<Migration>(isEnabledDebugLog);
+    migration->migrate(main->so->data);
     flushDB();
     const bool isFirstRun = getFromDB("install").asInt() == 0;
     if (isFirstRun) setForDB("System.EventUserKubun", 1, true);
@@ -191,7 +193,8 @@ void MainShori::activate(bool fromSystem) {
     activeSinceMs = nowMs();
     main->activateCallback();
 
-    // TODO(services): onActivate of optIn, analytics, tenjin; checkAuthStatusUpdate; cancelReservedNotifications.
+    // TODO(services): onActivate of optIn, analytics, tenjin; checkAuthStatusUpdate;
+    // cancelReservedNotifications.
     if (main->soundMaster) {
         main->soundMaster->rePlayBGM(true);
         main->soundMaster->rePlaySEAll(true);
@@ -225,7 +228,8 @@ void MainShori::reboot(Main& app) {
 
 void MainShori::showResumeInterstitial() {
     if (chudanSystemFlg || main->sceneController->loading->isShown()) return;
-    // TODO(ads): the other conditions (optIn->optInCompleted() too), showInterAdMC("Chudan"), blackObiDisplay.
+    // TODO(ads): the other conditions (optIn->optInCompleted() too), showInterAdMC("Chudan"),
+    // blackObiDisplay.
 }
 
 void MainShori::saveFirstPly() {

@@ -13,6 +13,7 @@
 #include "game/system/MyClickManager.h"
 #include "game/system/MySoundManager.h"
 #include "game/system/SaveData/BaseSharedObject.h"
+#include "game/system/SaveData/DataIkouPop.h"
 #include "game/system/SceneAds.h"
 #include "runtime/Player.h"
 #include "runtime/display/Bitmap.h"
@@ -261,7 +262,8 @@ void SceneController::buildTarget() {
 void SceneController::finishChange() {
     trace("シーン開始");
     openCurtain();
-    // TODO(save): DataIkouPop::show() if so->torikomiSaikidou or "dataikou" is 1, else DataIkouPop::close().
+    const bool isTransferring = main.so->torikomiSaikidou || main.so->data.get("dataikou").asInt() == 1;
+    isTransferring ? DataIkouPop::show() : DataIkouPop::close();
 
     // All is settled before the scene runs, because it may ask for another change at once.
     gate.onetimeShare = 0;
