@@ -28,10 +28,11 @@ def performance(abc, sound_font, reverb):
         report = subprocess.run(["abc2midi", source, "-o", midi], capture_output=True, text=True, check=True)
         if re.search("Error|Warning", report.stdout):  # its exit code does not tell
             raise ValueError(report.stdout)
-        # Loaded without a reset, the font decodes only the instruments that are played.
-        setup.write_text(f'load "{sound_font}" 0\n')
+        # Loaded without a reset, the font decodes only the instruments that are played. Scores name
+        # theirs, except for the drum kit.
+        setup.write_text(f'load "{sound_font}" 0\nprog 9 0\n')
         settings = {"synth.dynamic-sample-loading": 1, "synth.default-soundfont": "", "player.reset-synth": 0,
-                    "synth.reverb.active": int(reverb), "synth.chorus.active": 0,
+                    "synth.lock-memory": 0, "synth.reverb.active": int(reverb), "synth.chorus.active": 0,
                     "synth.reverb.room-size": 0.55, "synth.reverb.damp": 0.4, "synth.reverb.level": 0.7}
         options = [word for key, value in settings.items() for word in ("-o", f"{key}={value}")]
         subprocess.run(["fluidsynth", "-niq", *options, "-f", setup, "-r", str(dsp.RATE), "-O", "float",
@@ -41,7 +42,7 @@ def performance(abc, sound_font, reverb):
 
 def notes(sound_font, instrument, step, *tune):
     """A phrase on one instrument; a plain note lasts `step` seconds. Drums are written as the note C."""
-    voice = (f"%%MIDI channel 10\n%%MIDI program 0\n%%MIDI drummap C {DRUMS[instrument]}" if instrument in DRUMS
+    voice = (f"%%MIDI channel 10\n%%MIDI drummap C {DRUMS[instrument]}" if instrument in DRUMS
              else f"%%MIDI program {PROGRAMS[instrument]}")
     abc = (f"X:1\nM:none\nL:1/16\nQ:1/4={round(15 / float(step))}\n%%propagate-accidentals not\nK:C\n"
            f"%%MIDI nobeataccents\n{voice}\n{' '.join(tune)}\n")
