@@ -15,7 +15,7 @@
 namespace platform {
 
 class QtGraphics;
-class TempDir;
+class WindowlessWebViews;
 
 struct HeadlessOptions {
     DeviceProfile device = DeviceProfile::Desktop;
@@ -51,6 +51,7 @@ public:
     void screenshot(const std::string& path, double scale = 1);
 
     QtGraphics& graphics();
+    WindowlessWebViews& webViews();
     rt::Files& files() { return *options_.files; }
     rt::Settings& settings() { return options_.settings; }
 
@@ -65,7 +66,7 @@ private:
     HeadlessOptions options_;
     std::unique_ptr<Parts> parts_;
     std::unique_ptr<rt::Player> player_;
-    std::int64_t frameCount_ = 0;
+    std::int64_t frameCount_ = 0;  ///< Spreads the fraction of a millisecond that each frame has.
 };
 
 }  // namespace platform

@@ -13,6 +13,7 @@ namespace rt {
 class Playheads;
 
 namespace art {
+class Moment;
 struct Instance;
 struct Mark;
 struct Symbol;
@@ -104,8 +105,8 @@ private:
 
     art::Instance instance() const;
     void buildChildren();
-    void driveChildren();
-    void rebind(std::vector<art::Binding> given);
+    Ref<DisplayObject> buildChild(const art::Moment& moment, std::size_t actor) const;
+    void driveChildren(bool scopeChanged);
     void refreshScope();
     Ref<DisplayObject> findPlaced(std::string_view path) const;
     void replacePlaced(std::string_view path, const Ref<DisplayObject>& replacement);
@@ -118,7 +119,8 @@ private:
     void runMark(const art::Mark& mark);
 
     const art::Symbol& symbol_;
-    std::vector<art::Binding> given_;
+    std::vector<art::Binding> given_;  ///< Parameters set by the clip that places this one.
+    std::vector<art::Binding> paramsByCode_;
     std::shared_ptr<const art::Scope> outer_;
     std::shared_ptr<art::Scope> scope_;
     std::vector<Placed> placed_;

@@ -120,6 +120,7 @@ protected:
 private:
     friend class Clip;
     friend class Container;
+    friend class Player;
     friend class PointerRouter;
 
     enum Property { X, Y, ScaleX, ScaleY, Rotation, Alpha, Color, PropertyCount };
@@ -127,9 +128,11 @@ private:
     bool isDrawn() const { return visible_ && keyedIn_ && maskUsers_.use_count() <= 1; }
     /// Records the object as its parent shows it.
     void record(Recorder& recorder, const Matrix& parentMatrix) const;
-    /// A point of the parent in own coordinates; empty when the object is collapsed, or cropped or masked
+    /// A point of the parent in own coordinates; empty when the object is hidden, or cropped or masked
     /// there.
     std::optional<Point> reach(Point inParent) const;
+    /// From the mask's coordinates to the parent's.
+    Matrix maskMatrix() const;
     void applyPose(const art::Pose& pose);
 
     std::string name_;
@@ -140,6 +143,7 @@ private:
     ColorTransform color_;
     std::optional<Crop> crop_;
     std::bitset<PropertyCount> setByCode_;
+    bool isRoot_ = false;
     bool visible_ = true;
     bool keyedIn_ = true;  ///< The timeline's say in whether it shows, kept apart from the code's.
     bool pointerEnabled_ = false;

@@ -69,6 +69,7 @@ private:
     };
 
     static bool isPlain(const Look& look) { return look.alpha >= 1 && !look.crop && look.color.isIdentity(); }
+    void add(DrawOp op);
     Opening open(const Look& look);
     void close(const Opening& opening, const Look& look, std::size_t maskStart);
 

@@ -54,7 +54,7 @@ class Graphics {
 public:
     virtual ~Graphics() = default;
 
-    /// Null when `svg` is not a valid SVG Tiny 1.2 document. The document's own units are kept.
+    /// `svg` is what goes inside the root of an SVG Tiny 1.2 document. Null when it is not valid.
     virtual DrawingPtr loadSvg(const std::string& svg) = 0;
     /// Breaks lines at LF, CR or CR LF and, when `wrapWidth` is above 0, at that width. Cheap to repeat.
     virtual TextLayout layoutText(const std::string& text, const TextStyle& style, double wrapWidth) = 0;

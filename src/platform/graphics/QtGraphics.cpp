@@ -1,0 +1,61 @@
+#include "platform/graphics/QtGraphics.h"
+
+#include <QApplication>
+#include <QBuffer>
+
+#include "platform/graphics/Compositor.h"
+#include "platform/graphics/QtDrawing.h"
+#include "platform/graphics/TextShaper.h"
+
+namespace platform {
+
+namespace {
+
+std::vector<std::uint32_t> pixelsOf(const QImage& image) {
+    const QImage plain = image.convertToFormat(QImage::Format_ARGB32);
+    const auto* first = reinterpret_cast<const std::uint32_t*>(plain.constBits());
+    return {first, first + static_cast<std::size_t>(plain.width()) * plain.height()};
+}
+
+}  // namespace
+
+QtGraphics::QtGraphics()
+    : text_(std::make_unique<TextShaper>()), compositor_(std::make_unique<Compositor>()) {}
+
+QtGraphics::~QtGraphics() = default;
+
+rt::DrawingPtr QtGraphics::loadSvg(const std::string& svg) {
+    return QtDrawing::fromSvg(svg);
+}
+
+rt::TextLayout QtGraphics::layoutText(const std::string& text, const rt::TextStyle& style, double wrapWidth) {
+    return text_->layout(text, style, wrapWidth);
+}
+
+std::vector<std::uint32_t> QtGraphics::rasterize(const rt::Picture& picture) {
+    return pixelsOf(compositor_->imageOf(picture));
+}
+
+std::string QtGraphics::encode(const rt::Picture& picture, rt::ImageFormat format) {
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    compositor_->imageOf(picture).save(&file, format == rt::ImageFormat::Png ? "PNG" : "JPEG");
+    return file.data().toStdString();
+}
+
+rt::PicturePtr QtGraphics::decode(const std::string& bytes) {
+    const QImage image = QImage::fromData(QByteArray::fromStdString(bytes));
+    if (image.isNull()) return nullptr;
+    return std::make_shared<rt::Picture>(image.width(), image.height(), pixelsOf(image));
+}
+
+void startOffscreenQt() {
+    if (QCoreApplication::instance()) return;
+    static char name[] = "porukane2", option[] = "-platform", offscreen[] = "offscreen";
+    static char* arguments[] = {name, option, offscreen, nullptr};
+    static int count = 3;
+    // Lives to the end of the process: Qt cannot be taken down among static destructors.
+    new QApplication(count, arguments);
+}
+
+}  // namespace platform

@@ -1,0 +1,128 @@
+#include "platform/graphics/TextShaper.h"
+
+#include <QGlyphRun>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
+#include <algorithm>
+#include <utility>
+
+#include "platform/graphics/QtDrawing.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kFamily = "M PLUS 1";
+constexpr int kEm = 64;             // All text is shaped at this size and scaled.
+constexpr double kBaseline = 0.37;  // Below the middle of the line, in ems.
+constexpr std::size_t kCacheSize = 400;
+
+class TextDrawing : public QtDrawing {
+public:
+    TextDrawing(QPainterPath letters, const rt::TextStyle& style, const rt::Rect& box)
+        : letters_(std::move(letters)), style_(style) {
+        if (letters_.isEmpty()) return;
+        const QRectF ink = letters_.controlPointRect();
+        bounds_ = box.united(rt::Rect{ink.x(), ink.y(), ink.width(), ink.height()}.grown(style.outlineWidth));
+    }
+
+    bool contains(rt::Point point) const override { return bounds_.contains(point); }
+
+    void paint(QPainter& painter) const override {
+        if (style_.outlineWidth > 0) {
+            const QColor color = QColor::fromRgb(style_.outlineColor);
+            painter.strokePath(
+                letters_, QPen(color, 2 * style_.outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        }
+        painter.fillPath(letters_, QColor::fromRgb(style_.color));
+    }
+
+private:
+    QPainterPath letters_;
+    rt::TextStyle style_;
+};
+
+QFont fontFor(const rt::TextStyle& style, double scale) {
+    constexpr QFont::Weight kWeights[] = {QFont::Medium, QFont::Bold, QFont::Black};
+    QFont font(kFamily);
+    font.setPixelSize(kEm);
+    font.setWeight(kWeights[static_cast<int>(style.weight)]);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    // No borrowing from whatever other fonts the machine has.
+    font.setStyleStrategy(QFont::NoFontMerging);
+    if (style.spacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, style.spacing / scale);
+    return font;
+}
+
+/// The letters of a line, starting at x 0 on a baseline at y 0.
+QPainterPath lettersOf(const QTextLine& line, bool& lacksGlyph) {
+    QPainterPath letters;
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const auto glyphs = run.glyphIndexes();
+        const auto positions = run.positions();
+        const QRawFont font = run.rawFont();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            lacksGlyph |= glyphs[i] == 0;
+            letters.addPath(font.pathForGlyph(glyphs[i]).translated(positions[i].x(), 0));
+        }
+    }
+    return letters;
+}
+
+rt::TextLayout shape(const std::string& text, const rt::TextStyle& style, double wrapWidth) {
+    constexpr double kUnbounded = 1e6;
+    const double scale = std::max(style.size, 1.0) / kEm;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+
+    rt::TextLayout result;
+    std::vector<std::pair<QPainterPath, double>> lines;
+    const QString whole =
+        QString::fromStdString(text).replace("\r\n", "\n").replace('\r', '\n').replace('\t', ' ');
+    for (const QString& paragraph : whole.split('\n')) {
+        QTextLayout layout(paragraph, fontFor(style, scale));
+        layout.setTextOption(option);
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        for (QTextLine line; (line = layout.createLine()).isValid();) {
+            line.setLineWidth(wrapWidth > 0 ? wrapWidth / scale + 0.1 : kUnbounded);
+        }
+        layout.endLayout();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            lines.emplace_back(lettersOf(layout.lineAt(i), result.lacksGlyph),
+                               layout.lineAt(i).naturalTextWidth() * scale);
+            result.width = std::max(result.width, lines.back().second);
+        }
+    }
+
+    const double lineHeight = style.size * style.leading;
+    QPainterPath letters;
+    letters.setFillRule(Qt::WindingFill);
+    for (const auto& [path, width] : lines) {
+        const double x = (result.width - width) * static_cast<int>(style.align) / 2;
+        const double y = (result.lineCount++ + 0.5) * lineHeight + kBaseline * style.size;
+        letters.addPath(QTransform(scale, 0, 0, scale, x, y).map(path));
+    }
+    result.height = result.lineCount * lineHeight;
+    result.drawing =
+        std::make_shared<TextDrawing>(std::move(letters), style, rt::Rect{0, 0, result.width, result.height});
+    return result;
+}
+
+}  // namespace
+
+rt::TextLayout TextShaper::layout(const std::string& text, const rt::TextStyle& style, double wrapWidth) {
+    Cache::key_type key{text, style, wrapWidth};
+    if (const auto found = recent_.find(key); found != recent_.end()) return found->second;
+
+    const auto kept = older_.find(key);
+    const rt::TextLayout result = kept != older_.end() ? kept->second : shape(text, style, wrapWidth);
+    if (recent_.size() >= kCacheSize) older_ = std::exchange(recent_, {});
+    recent_.emplace(std::move(key), result);
+    return result;
+}
+
+}  // namespace platform

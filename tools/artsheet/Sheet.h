@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+#include "artsheet/Cells.h"
+
+namespace platform {
+class Compositor;
+}
+
+namespace artsheet {
+
+struct SheetOptions {
+    rt::Rect view;
+    double scale = 0;  ///< 0: as large as fits a screenful.
+    int columns = 0;
+    QColor background;
+};
+
+QImage drawSheet(platform::Compositor& compositor, const std::vector<Cell>& cells, SheetOptions options);
+
+}  // namespace artsheet
