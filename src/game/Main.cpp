@@ -153,7 +153,8 @@ void Main::connectServer() {
 
 void Main::loadPlayData() {
     textManager = std::make_unique<TextManager>();
-    for (const char* file : {"stageData.txt", "hintData.txt", "stickerData.txt"}) textManager->addFile(file);
+    for (const char* file : {Tables::STAGE_FILE, Tables::HINT_FILE, Tables::STICKER_FILE})
+        textManager->addFile(file);
     pro->createPlayData();
     myDB->_install(*so);
 }
