@@ -76,6 +76,7 @@ TEST_F(QtHttpTest, AcceptsOnlyATrustedCertificateForThatHost) {
          {ask(right, {}), ask(right, otherHost.pem()), ask(otherHost, otherHost.pem())}) {
         EXPECT_EQ(refused.status, 0);
         EXPECT_NE(refused.error, "");
+        EXPECT_TRUE(refused.insecure);
     }
 }
 

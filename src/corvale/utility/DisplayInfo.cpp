@@ -27,11 +27,15 @@ double scaleOn(const rt::DeviceInfo& device) {
 
 void drawOutline(rt::Shape& canvas, const rt::Rect& size, std::uint32_t color) {
     constexpr double THICKNESS = 10;
-    canvas.lineStyle(THICKNESS, color, 0.5);
-    canvas.drawRect(rt::Rect{0, 0, size.width, size.height}.grown(-THICKNESS / 2));
+    const rt::Rect outer{0, 0, size.width, size.height};
+    // A filled frame, since lines would have round corners.
+    canvas.beginFill(color, 0.5);
+    canvas.drawRect(outer);
+    canvas.drawRect(outer.grown(-THICKNESS));
+    canvas.endFill();
 }
 
-} // namespace
+}  // namespace
 
 void DisplayInfo::setup(rt::Container& stage, double adjustTopLimit, double adjustBottomLimit) {
     const rt::DeviceInfo device = rt::host().system.device();
@@ -106,4 +110,4 @@ bool DisplayInfo::setupCheck() const {
     return _isInitialized;
 }
 
-} // namespace corvale
+}  // namespace corvale

@@ -15,6 +15,7 @@ namespace {
 constexpr std::string_view LOG_NAME = "FileUtil";
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 constexpr const char* BACKUP_SUFFIX = ".bak";
+constexpr int FAST_PNG_QUALITY = 85;
 
 rt::Files& files() {
     return rt::host().files;
@@ -24,12 +25,14 @@ std::string cannotMove(const std::string& from, const std::string& to) {
     return "Cannot move " + from + " to " + to;
 }
 
-bool writeImage(const rt::DisplayObject& target, const std::string& filepath, rt::ImageFormat format) {
-    const std::string bytes = rt::host().graphics.encode(*BitmapUtil::clipToBitmapData(target), format);
+bool writeImage(const rt::DisplayObject& target, const std::string& filepath, rt::ImageFormat format,
+                std::optional<int> quality) {
+    const std::string bytes =
+        rt::host().graphics.encode(*BitmapUtil::clipToBitmapData(target), format, quality);
     return !bytes.empty() && FileUtil::writeFile(bytes, filepath);
 }
 
-} // namespace
+}  // namespace
 
 std::string FileUtil::applicationDirectoryPath() {
     return files().assetsDir();
@@ -47,9 +50,29 @@ bool FileUtil::exists(const std::string& filepath) {
     return files().exists(makeStoragePath(filepath));
 }
 
+bool FileUtil::isDirectory(const std::string& filepath) {
+    return files().isFolder(makeStoragePath(filepath));
+}
+
+std::vector<std::string> FileUtil::fileList(const std::string& path) {
+    return files().list(makeStoragePath(path));
+}
+
 bool FileUtil::deleteFile(const std::string& filepath) {
     if (!files().remove(makeStoragePath(filepath))) {
         Log::logError(LOG_NAME, "deleteFile() @ Failed to delete file. filepath: " + filepath);
+        return false;
+    }
+    return true;
+}
+
+bool FileUtil::deleteDirectory(const std::string& path, bool force) {
+    if (exists(path) && !isDirectory(path)) {
+        Log::logError(LOG_NAME, "deleteDirectory() @ A path is not a directory. path: " + path);
+        return false;
+    }
+    if (!files().removeFolder(makeStoragePath(path), force)) {
+        Log::logError(LOG_NAME, "deleteDirectory() @ Failed to delete directory. path: " + path);
         return false;
     }
     return true;
@@ -65,12 +88,13 @@ bool FileUtil::writeFile(std::string_view target, const std::string& filepath, s
     return mode == "write" && files().write(makeStoragePath(filepath), target);
 }
 
-bool FileUtil::writePNG(const rt::DisplayObject& target, const std::string& filepath, bool) {
-    return writeImage(target, filepath, rt::ImageFormat::Png);
+bool FileUtil::writePNG(const rt::DisplayObject& target, const std::string& filepath, bool fastCompression) {
+    return writeImage(target, filepath, rt::ImageFormat::Png,
+                      fastCompression ? std::optional(FAST_PNG_QUALITY) : std::nullopt);
 }
 
-bool FileUtil::writeJPG(const rt::DisplayObject& target, const std::string& filepath, int) {
-    return writeImage(target, filepath, rt::ImageFormat::Jpeg);
+bool FileUtil::writeJPG(const rt::DisplayObject& target, const std::string& filepath, int quality) {
+    return writeImage(target, filepath, rt::ImageFormat::Jpeg, quality);
 }
 
 std::string FileUtil::readText(const std::string& filepath, bool removeBOM) {
@@ -93,19 +117,21 @@ rt::Ref<rt::Bitmap> FileUtil::readPNGtoBitmap(const std::string& filepath) {
 void FileUtil::safeWriteFile(const std::string& filepath, const std::function<void(const File&)>& writeFunc) {
     const std::string file = makeStoragePath(filepath);
     const std::string backup = file + BACKUP_SUFFIX;
-    // Moved, not copied: a copy could be cut off, and recovery would then put that stump over the intact file.
+    // Moved, not copied: a copy could be cut off, and recovery would then put that stump over the intact
+    // file.
     if (files().exists(file) && !files().rename(file, backup)) {
         throw std::runtime_error(cannotMove(file, backup));
     }
     try {
         writeFunc({file});
-        if (!files().remove(backup)) { // The next recovery would undo this write.
+        if (!files().remove(backup)) {  // The next recovery would undo this write.
             throw std::runtime_error("Cannot delete " + backup);
         }
     } catch (const std::exception& writeError) {
         if (files().exists(backup) && !files().rename(backup, file)) {
-            throw std::runtime_error("safeWriteFile failed and backup restore also failed. filepath=" + filepath +
-                                     ",\nWriteError: " + writeError.what() + "\nRestoreError: " + cannotMove(backup, file));
+            throw std::runtime_error(
+                "safeWriteFile failed and backup restore also failed. filepath=" + filepath +
+                ",\nWriteError: " + writeError.what() + "\nRestoreError: " + cannotMove(backup, file));
         }
         throw;
     }
@@ -125,4 +151,4 @@ bool FileUtil::recoveryBackup(const std::string& filepath) {
     return true;
 }
 
-} // namespace corvale
+}  // namespace corvale

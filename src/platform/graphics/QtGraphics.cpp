@@ -36,10 +36,12 @@ std::vector<std::uint32_t> QtGraphics::rasterize(const rt::Picture& picture) {
     return pixelsOf(compositor_->imageOf(picture));
 }
 
-std::string QtGraphics::encode(const rt::Picture& picture, rt::ImageFormat format) {
+std::string QtGraphics::encode(const rt::Picture& picture, rt::ImageFormat format,
+                               std::optional<int> quality) {
     QBuffer file;
     file.open(QIODevice::WriteOnly);
-    compositor_->imageOf(picture).save(&file, format == rt::ImageFormat::Png ? "PNG" : "JPEG");
+    compositor_->imageOf(picture).save(&file, format == rt::ImageFormat::Png ? "PNG" : "JPEG",
+                                       quality.value_or(-1));
     return file.data().toStdString();
 }
 

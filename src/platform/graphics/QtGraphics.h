@@ -18,7 +18,8 @@ public:
     rt::DrawingPtr loadSvg(const std::string& svg) override;
     rt::TextLayout layoutText(const std::string& text, const rt::TextStyle& style, double wrapWidth) override;
     std::vector<std::uint32_t> rasterize(const rt::Picture& picture) override;
-    std::string encode(const rt::Picture& picture, rt::ImageFormat format) override;
+    std::string encode(const rt::Picture& picture, rt::ImageFormat format,
+                       std::optional<int> quality = {}) override;
     std::shared_ptr<const rt::Picture> decode(const std::string& bytes) override;
 
     Compositor& compositor() { return *compositor_; }

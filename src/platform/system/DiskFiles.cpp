@@ -102,4 +102,26 @@ std::uint64_t DiskFiles::freeSpace(const std::string& folder) const {
     return error ? 0 : space.available;
 }
 
+bool DiskFiles::isFolder(const std::string& path) const {
+    const auto status = statusOf(path);
+    return status && S_ISDIR(status->st_mode);
+}
+
+std::vector<std::string> DiskFiles::list(const std::string& folder) const {
+    std::error_code meansNoEntries;
+    std::vector<std::string> paths;
+    for (const auto& entry : fs::directory_iterator(folder, meansNoEntries)) paths.push_back(entry.path());
+    return paths;
+}
+
+bool DiskFiles::removeFolder(const std::string& folder, bool withContent) {
+    std::error_code error;
+    if (withContent) {
+        fs::remove_all(folder, error);
+    } else {
+        fs::remove(folder, error);
+    }
+    return !error;
+}
+
 }  // namespace platform

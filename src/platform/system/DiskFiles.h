@@ -23,6 +23,9 @@ public:
     std::optional<std::uint64_t> size(const std::string& path) const override;
     std::optional<std::int64_t> modifiedMs(const std::string& path) const override;
     std::uint64_t freeSpace(const std::string& folder) const override;
+    bool isFolder(const std::string& path) const override;
+    std::vector<std::string> list(const std::string& folder) const override;
+    bool removeFolder(const std::string& folder, bool withContent) override;
 
 private:
     std::string storageDir_;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 
@@ -30,6 +31,12 @@ public:
     /// Milliseconds since 1970-01-01 UTC.
     virtual std::optional<std::int64_t> modifiedMs(const std::string& path) const = 0;
     virtual std::uint64_t freeSpace(const std::string& folder) const = 0;
+
+    virtual bool isFolder(const std::string& path) const = 0;
+    /// The full paths of a folder's entries; none when it cannot be listed.
+    virtual std::vector<std::string> list(const std::string& folder) const = 0;
+    /// True when the folder is gone afterwards.
+    virtual bool removeFolder(const std::string& folder, bool withContent) = 0;
 
     std::string storagePath(const std::string& name) const { return storageDir() + "/" + name; }
     std::string assetPath(const std::string& name) const { return assetsDir() + "/" + name; }

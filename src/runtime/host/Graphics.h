@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,10 @@ public:
     virtual TextLayout layoutText(const std::string& text, const TextStyle& style, double wrapWidth) = 0;
     /// 0xAARRGGBB, not premultiplied, row by row.
     virtual std::vector<std::uint32_t> rasterize(const Picture& picture) = 0;
-    /// The bytes of an image file.
-    virtual std::string encode(const Picture& picture, ImageFormat format) = 0;
+    /// The bytes of an image file. A higher `quality` (0 to 100) gives a finer JPEG, or a PNG that is packed
+    /// faster and less.
+    virtual std::string encode(const Picture& picture, ImageFormat format,
+                               std::optional<int> quality = {}) = 0;
     /// Null when the bytes are no image.
     virtual std::shared_ptr<const Picture> decode(const std::string& bytes) = 0;
 };
