@@ -1,0 +1,66 @@
+#include "game/pop/BasePop.h"
+
+#include "corvale/utility/McUtil.h"
+#include "game/ButtonManager.h"
+#include "game/Main.h"
+#include "game/system/MyClickManager.h"
+
+namespace game {
+
+using corvale::McUtil;
+
+BasePop::BasePop(std::string_view symbol, std::optional<Timeline> timeline)
+    : Clip(symbol), main(*Main::getInstance()) {
+    if (!timeline) return;
+    addFrameScript(1, [this] { stop(); });
+    addFrameScript(timeline->openEnd, [this] { openEnd(); });
+    addFrameScript(timeline->closeEnd, [this] { frameEnd(); });
+}
+
+void BasePop::openCommon() {
+    if (stat > 0) return;
+    gotoAndPlay("POP_OPEN");
+    show();
+    setPosition(0, 0);
+    McUtil::enableTap(closeButton);
+}
+
+void BasePop::openEnd() {
+    stat = 1;
+    stop();
+}
+
+void BasePop::closeCommon() {
+    if (isPlaying()) return;
+    if (closeButton) closeFlg = 1;
+    stat = 0;
+    dogaCloseCommon();
+}
+
+void BasePop::dogaCloseCommon() {
+    McUtil::disableTap(closeButton);
+    gotoAndPlay("POP_CLOSE");
+}
+
+void BasePop::frameEnd() {
+    stop();
+    hide();
+    setX(PARKED_X);
+    stat = 0;
+    // A copy, since the callback may replace itself.
+    if (const auto callback = callBackFunction) callback();
+}
+
+void BasePop::addCloseButton(rt::Ref<rt::Container> button, PointerCallback handler, double size) {
+    closeButton = std::move(button);
+    main.buttonManager->addEventListenerDownUp(*closeButton, std::move(handler), size);
+}
+
+void BasePop::_remove() {
+    if (closeButton) main.buttonManager->removeEventListenerAll(*std::exchange(closeButton, nullptr));
+    main.myClickManager->removeEventListenerAll(*this);
+    callBackFunction = nullptr;
+    removeChildren();
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/stage/StageRegistry.h"
+
+#include <map>
+
+namespace game {
+
+namespace {
+
+const std::map<std::string_view, rt::Ref<STAGE_BASE> (*)()> STAGES = {
+    {"CHIKOKU", makeChikoku},
+};
+
+}  // namespace
+
+rt::Ref<STAGE_BASE> makeStage(std::string_view tag) {
+    return hasStage(tag) ? STAGES.at(tag)() : nullptr;
+}
+
+bool hasStage(std::string_view tag) {
+    return STAGES.contains(tag);
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/stage/STAGE_BASE.h"
+
+namespace game {
+
+/// Builds the stage of that tag; null when there is none.
+rt::Ref<STAGE_BASE> makeStage(std::string_view tag);
+bool hasStage(std::string_view tag);
+
+// Each stage's file defines its own.
+rt::Ref<STAGE_BASE> makeChikoku();
+
+}  // namespace game

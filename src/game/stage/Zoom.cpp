@@ -1,0 +1,35 @@
+#include "game/stage/Zoom.h"
+
+namespace game {
+
+Zoom::Zoom(ClipRef clip, ClipRef back, std::vector<ClipRef> areas)
+    : clip(std::move(clip)), back(std::move(back)), areas(std::move(areas)) {
+    for (const char* label : {"OPEN", "OPEN_END", "CLOSE"}) this->clip->frameOf(label);
+    showAreas(false);
+}
+
+bool Zoom::open() {
+    if (isOpen() || clip->currentFrame() != 1) return false;
+    clip->show();
+    clip->gotoAndPlay("OPEN");
+    showAreas(true);
+    return true;
+}
+
+void Zoom::close() {
+    clip->show();
+    clip->gotoAndPlay("CLOSE");
+}
+
+bool Zoom::finishClosing() {
+    if (!clip->isOnLastFrame()) return false;
+    showAreas(false);
+    return true;
+}
+
+void Zoom::showAreas(bool shown) {
+    back->setVisible(shown);
+    for (const ClipRef& area : areas) area->setVisible(shown);
+}
+
+}  // namespace game
