@@ -39,6 +39,13 @@ def normalised(signal, to=1.0):
     return scaled(signal, to / peak(signal))
 
 
+def limited(signal, ceiling):
+    """Leaves the lower two thirds alone and rounds off the rest."""
+    knee, rest = ceiling * 2 / 3, ceiling / 3
+    return [x if abs(x) <= knee else math.copysign(knee + rest * math.tanh((abs(x) - knee) / rest), x)
+            for x in signal]
+
+
 def trimmed(signal):
     floor = peak(signal) * SILENCE
     return signal[:next(i for i in range(len(signal), 0, -1) if abs(signal[i - 1]) > floor)]
@@ -119,7 +126,7 @@ WAVES = {
 
 
 def tone(wave, seconds, pitch, vibrato="0", depth="0", rough="0"):
-    """An oscillator. `depth` (of the vibrato) and `rough` (chance, drawn each cycle) are shares of the pitch."""
+    """An oscillator. `depth` (of the vibrato) and `rough` (chance, each cycle) are shares of the pitch."""
     count, form, chance = samples(seconds), WAVES[wave], random.Random(pitch)
     signal, phase, jitter, turn = [], 0.0, 1.0, math.tau * float(vibrato) / RATE
     for i, (hertz, swing) in enumerate(zip(contour(pitch, count), contour(depth, count))):

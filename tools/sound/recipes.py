@@ -10,6 +10,7 @@ import score
 
 LOUDNESS = dsp.decibels(-18)
 CEILING = 0.62  # leaves room for catalogue volumes up to 1.5
+MOST_LIMITING = dsp.decibels(7)  # clicks and knocks are all peak, and would be lost under the music
 TIMES = re.compile(r"(?P<when>[^~*]+)(~(?P<spread>[\d.]+))?(\*(?P<speed>.+))?")
 
 
@@ -57,7 +58,8 @@ def fill_in(line, values):
 
 
 def call(function, words, *first):
-    return function(*first, *(w for w in words if "=" not in w), **dict(w.split("=") for w in words if "=" in w))
+    named = dict(word.split("=") for word in words if "=" in word)
+    return function(*first, *(word for word in words if "=" not in word), **named)
 
 
 class Studio:
@@ -78,9 +80,10 @@ class Studio:
                 dsp.mix_into(signal, whole[start:start + length], 0)
             signal += [0.0] * (length - len(signal))
         dsp.soften_edges(signal, dsp.samples(0.001), dsp.samples(0.003))
-        gain = min(LOUDNESS / dsp.loudness(signal), CEILING / dsp.peak(signal))
-        gain *= dsp.decibels(options.get("level", 0))
-        return [0.0] * dsp.samples(options.get("lead", 0)) + dsp.scaled(signal, gain)
+        gain = min(LOUDNESS / dsp.loudness(signal), MOST_LIMITING * CEILING / dsp.peak(signal))
+        signal = dsp.limited(dsp.scaled(signal, gain), CEILING)
+        lead = [0.0] * dsp.samples(options.get("lead", 0))
+        return lead + dsp.scaled(signal, dsp.decibels(options.get("level", 0)))
 
     def family(self, recipe, *arguments):
         if len(arguments) > len(recipe.settings):

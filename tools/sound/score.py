@@ -42,8 +42,8 @@ def performance(abc, sound_font, reverb):
 
 def notes(sound_font, instrument, step, *tune):
     """A phrase on one instrument; a plain note lasts `step` seconds. Drums are written as the note C."""
-    voice = (f"%%MIDI channel 10\n%%MIDI drummap C {DRUMS[instrument]}" if instrument in DRUMS
-             else f"%%MIDI program {PROGRAMS[instrument]}")
+    voice = (f"%%MIDI channel 10\n%%MIDI drummap C {DRUMS[instrument]}"
+             if instrument in DRUMS else f"%%MIDI program {PROGRAMS[instrument]}")
     abc = (f"X:1\nM:none\nL:1/16\nQ:1/4={round(15 / float(step))}\n%%propagate-accidentals not\nK:C\n"
            f"%%MIDI nobeataccents\n{voice}\n{' '.join(tune)}\n")
     with performance(abc, sound_font, reverb=False) as wave:
