@@ -24,6 +24,9 @@ public:
     void _chudan() override { loop.reset(); }
     void _active() override { startLoop(); }
 
+    /// Whether the scene is in the middle of something of its own, during which it drops the player's taps.
+    virtual bool isBusy() const { return false; }
+
 protected:
     /// A scene without art.
     BaseScene();

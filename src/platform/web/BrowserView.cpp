@@ -15,6 +15,11 @@ constexpr double kPagePixel = 1.6;  ///< A pixel of a page's picture.
 
 constexpr std::size_t kMaxPictures = 100;
 
+/// Qt leaves the entities of a single-quoted attribute as they are.
+std::string addressIn(const QUrl& attribute) {
+    return attribute.toEncoded().replace("&amp;", "&").toStdString();
+}
+
 }  // namespace
 
 class BrowserView::Document : public QTextDocument {
@@ -83,13 +88,13 @@ void BrowserView::relayout() {
 }
 
 void BrowserView::open(const QUrl& link) {
-    const std::string href = link.toEncoded().toStdString();
+    const std::string href = addressIn(link);
     if (href.starts_with('#')) return browser_->scrollToAnchor(link.fragment());
     follow(href);
 }
 
 QImage BrowserView::picture(const QUrl& source) {
-    const std::string url = resolve(source.toEncoded().toStdString());
+    const std::string url = resolve(addressIn(source));
     if (!pictures_.contains(url) && pictures_.size() < kMaxPictures) {
         pictures_[url].call = http().send({.url = url}, [this, url](const rt::HttpResponse& response) {
             if (response.ok()) pictures_[url].image.loadFromData(QByteArray::fromStdString(response.body));
@@ -103,13 +108,20 @@ QImage BrowserView::picture(const QUrl& source) {
         blank.fill(Qt::transparent);
         return blank;
     }
-    // The pixel ratio sizes the picture without resampling it: with the page, and never wider than the view.
-    QImage& image = found->second.image;
+    return fit(found->second);
+}
+
+/// Qt would scale a picture without smoothing, and let a wide one stick out of the view.
+const QImage& BrowserView::fit(Picture& picture) const {
     const double room = browser_->width() - browser_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
                         2 * document_->documentMargin() - 1;
-    image.setDevicePixelRatio(
-        std::max(1 / (kPagePixel * window_.stageScale()), image.width() / std::max(room, 1.0)));
-    return image;
+    const double width = std::min(picture.image.width() * kPagePixel * window_.stageScale(), room);
+    const int pixels = std::max(1, static_cast<int>(width * window_.devicePixelRatio()));
+    if (picture.fitted.width() != pixels) {
+        picture.fitted = picture.image.scaledToWidth(pixels, Qt::SmoothTransformation);
+        picture.fitted.setDevicePixelRatio(window_.devicePixelRatio());
+    }
+    return picture.fitted;
 }
 
 }  // namespace platform

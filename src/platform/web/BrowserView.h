@@ -24,7 +24,8 @@ private:
 
     struct Picture {
         std::unique_ptr<rt::HttpCall> call;
-        QImage image;  ///< Null until it has arrived, and when it is broken.
+        QImage image;   ///< Null until it has arrived, and when it is broken.
+        QImage fitted;  ///< At the size at which it is shown.
     };
 
     void showPage() override;
@@ -32,6 +33,7 @@ private:
     void relayout();
     void open(const QUrl& link);
     QImage picture(const QUrl& source);
+    const QImage& fit(Picture& picture) const;
 
     GameWindow& window_;
     std::map<std::string, Picture> pictures_;  ///< Those of the shown page, by address.

@@ -1,0 +1,100 @@
+// The walkthroughs show that the commands pass when they should; these, that they fail when they should.
+#include <gmock/gmock.h>
+
+#include <QImage>
+#include <sstream>
+
+#include "platform/system/TempDir.h"
+#include "playtest/Runner.h"
+#include "playtest/Session.h"
+#include "runtime/art/Library.h"
+
+namespace playtest {
+namespace {
+
+using testing::HasSubstr;
+
+std::vector<Case> parse(const std::string& text) {
+    std::istringstream stream(text);
+    return parseScript(stream, "t.play");
+}
+
+std::string run(const std::string& commands, const RunOptions& options = {}) {
+    std::ostringstream out;
+    return runCase(parse("case one\n" + commands).front(), options, out).value_or("ok");
+}
+
+/// Calls `act` after every tick.
+RunOptions afterEachTick(rt::Subscription& hook, std::function<void(Session&)> act) {
+    return {.observe = [&hook, act](Session& session) {
+        hook = session.ticked.subscribe([&session, act] { act(session); });
+    }};
+}
+
+TEST(Playtest, RefusesAMalformedFile) {
+    const std::pair<const char*, const char*> files[] = {
+        {"# nothing\n", "t.play: holds no case"},
+        {"\ntick 1\ncase a", "t.play:2: a command before"},
+        {"case # nameless", "t.play:1: a case needs a name"},
+        {"case a\r\ncase a\r\n", "t.play:2: a second case a"},
+    };
+    for (const auto& [text, message] : files) {
+        const char* script = text;
+        EXPECT_THAT([=] { parse(script); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(message)));
+    }
+}
+
+TEST(Playtest, FailsAtTheLineThatIsWrongOrUntrue) {
+    const std::pair<const char*, const char*> scripts[] = {
+        {"tick 1 # fine\n\njump", "t.play:4: unknown command 'jump'"},
+        {"tick! 1", "unknown command"},
+        {"tick -1", "expected a number of ticks"},
+        {"settle now", "unexpected 'now'"},
+        {"tap 700 10", "off screen"},
+        {"stage NOWHERE", "no stage has the tag NOWHERE"},
+        {"expect scene GameScene", "the scene is 'TitleScene'"},
+        {"expect state 2 5", "the state is '2'"},
+        {"expect stickers 0", "is '1'"},
+        {"expect sound SE_BUTTON", "was not started"},
+        {"expect playing", "no stage is running"},
+        {"expect hidden @NoSuchPop", "no class NoSuchPop"},
+        {"expect shown @Loading", "@Loading is hidden"},
+        {"until @Loading shown", "waited 5000 ticks for @Loading"},
+    };
+    for (const auto& [commands, message] : scripts)
+        EXPECT_THAT(run(commands), HasSubstr(message)) << commands;
+}
+
+TEST(Playtest, FailsOnAnErrorAndOnWhatIsMissing) {
+    rt::Subscription hook;
+    const auto failureOf = [&](std::function<void(Session&)> act) {
+        return run("", afterEachTick(hook, act));
+    };
+    EXPECT_THAT(failureOf([](Session&) { throw std::logic_error("two\nlines"); }), HasSubstr("two lines"));
+    EXPECT_THAT(failureOf([](Session& s) { s.player().library().findPicture("NO_BMP"); }),
+                HasSubstr("NO_BMP"));
+    EXPECT_THAT(failureOf([](Session& s) { s.host().audio.load("SE_NONE"); }), HasSubstr("SE_NONE"));
+}
+
+TEST(Playtest, TheSameSeedGivesTheSameMonkey) {
+    const auto touchesOf = [](std::uint64_t seed) {
+        std::vector<rt::Point> touches;
+        rt::Subscription hook;
+        const auto observe = [&](Session& session) {
+            hook = session.touched.subscribe([&](rt::Point point) { touches.push_back(point); });
+        };
+        EXPECT_EQ(run("monkey 300", {.host = {.seed = seed}, .observe = observe}), "ok");
+        return touches;
+    };
+    EXPECT_EQ(touchesOf(7), touchesOf(7));
+    EXPECT_NE(touchesOf(7), touchesOf(8));
+}
+
+TEST(Playtest, FilmsAFailedCaseToo) {
+    const platform::TempDir folder;
+    EXPECT_NE(run("tap 320 100\ntick 24\nexpect stickers 9", {.filmDir = folder.path()}), "ok");
+    EXPECT_FALSE(QImage(QString::fromStdString(folder.path() + "/t-one.png")).isNull());
+}
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,202 @@
+#include "playtest/Conditions.h"
+
+#include <QString>
+#include <algorithm>
+#include <map>
+
+#include "game/Main.h"
+#include "game/lib/Pro.h"
+#include "game/lib/SoundCatalogue.h"
+#include "game/stage/STAGE_BASE.h"
+#include "game/system/SaveData/BaseSharedObject.h"
+#include "platform/web/WindowlessWebViews.h"
+#include "playtest/Screen.h"
+#include "runtime/display/TextField.h"
+
+namespace playtest {
+namespace {
+
+void compare(const std::string& what, const std::string& actual, const std::string& expected) {
+    if (actual != expected) throw Failure(what + " is '" + actual + "', not '" + expected + "'");
+}
+
+void compare(const std::string& what, int actual, int expected) {
+    compare(what, std::to_string(actual), std::to_string(expected));
+}
+
+void append(std::string& list, const std::string& word) {
+    list += (list.empty() ? "" : " ") + word;
+}
+
+/// Several effects play the same file at other volumes.
+std::string symbolOf(const std::string& name) {
+    const auto effects = game::SoundCatalogue::effects();
+    const auto row = std::ranges::find(effects, name, &game::SoundCatalogue::Row::name);
+    return row == effects.end() ? name : std::string(row->symbol);
+}
+
+std::string describeFrame(const rt::Clip& clip) {
+    return "is " + std::string(screen::isShown(clip) ? "" : "hidden and ") +
+           (clip.isPlaying() ? "playing" : "stopped") + " on frame " + std::to_string(clip.currentFrame()) +
+           " of " + std::to_string(clip.totalFrames());
+}
+
+std::function<bool(const rt::Clip&)> readClipTest(const std::string& kind, Words& words) {
+    if (kind == "last")
+        return [](const rt::Clip& clip) { return screen::isShown(clip) && clip.isOnLastFrame(); };
+    if (kind == "label") {
+        // Asking for its frame first makes a label that does not exist an error at once.
+        return [label = words.word("a label")](const rt::Clip& clip) {
+            return clip.frameOf(label) > 0 && clip.currentLabel() == label;
+        };
+    }
+    if (kind == "frame")
+        return
+            [frame = words.count("a frame")](const rt::Clip& clip) { return clip.currentFrame() == frame; };
+    throw Failure("unknown condition '" + kind + "'");
+}
+
+}  // namespace
+
+Conditions::Conditions(Session& session) : session_(session) {
+    heard_ =
+        session.host().audio.started.subscribe([this](const auto& sound) { sounds_.insert(sound.symbol); });
+    ticked_ = session.ticked.subscribe([this] {
+        if (hand_.state().isEnding()) endingStage_ = stage().weak_from_this();
+    });
+}
+
+void Conditions::expect(Words& words) {
+    static const std::map<std::string, void (Conditions::*)(Words&)> kSubjects{
+        {"ending", &Conditions::expectEnding},         {"playing", &Conditions::expectPlaying},
+        {"items", &Conditions::expectItems},           {"tile", &Conditions::expectTile},
+        {"checkpoint", &Conditions::expectCheckpoint}, {"scene", &Conditions::expectScene},
+        {"state", &Conditions::expectState},           {"stickers", &Conditions::expectStickers},
+        {"saved", &Conditions::expectSaved},           {"text", &Conditions::expectText},
+        {"sound", &Conditions::expectSound},           {"music", &Conditions::expectMusic},
+        {"opened", &Conditions::expectOpened},         {"page", &Conditions::expectPage},
+    };
+    const std::string subject = words.word("what to expect");
+    if (const auto found = kSubjects.find(subject); found != kSubjects.end())
+        return (this->*found->second)(words);
+
+    const std::string path = words.atEnd() ? "" : words.word("a path");
+    if (const auto instead = onObject(path, subject, words)()) throw Failure(path + " " + *instead);
+}
+
+void Conditions::until(Words& words) {
+    const std::string path = words.word("a path");
+    const Check check = onObject(path, words.word("a condition"), words);
+    session_.tickWhile([&]() -> std::optional<std::string> {
+        // Between two scenes there is no stage to look into, and the one to come may have the child.
+        if (!path.starts_with('@') && !hand_.state().stage()) return path + ", but no stage is running";
+        if (const auto instead = check()) return path + ", which " + *instead;
+        return std::nullopt;
+    });
+}
+
+Conditions::Check Conditions::onObject(const std::string& path, const std::string& kind, Words& words) const {
+    if (kind == "shown" || kind == "hidden") {
+        return [this, path, wanted = kind == "shown"]() -> std::optional<std::string> {
+            const rt::DisplayObject* object = hand_.state().find(path);
+            if ((object && screen::isShown(*object)) == wanted) return std::nullopt;
+            return wanted ? "is hidden" : "is shown";
+        };
+    }
+    return [this, path, holds = readClipTest(kind, words)]() -> std::optional<std::string> {
+        const rt::DisplayObject* object = hand_.state().find(path);
+        if (!object) return "is hidden";
+        const auto* clip = dynamic_cast<const rt::Clip*>(object);
+        if (!clip) throw Failure(path + " is no clip");
+        return holds(*clip) ? std::nullopt : std::optional(describeFrame(*clip));
+    };
+}
+
+game::STAGE_BASE& Conditions::stage() const {
+    if (game::STAGE_BASE* running = hand_.state().stage()) return *running;
+    throw Failure("no stage is running");
+}
+
+void Conditions::expectEnding(Words& words) {
+    compare("the ending", stage().endTag, words.word("an ending's tag"));
+    if (!words.atEnd()) compare("the pattern", stage().resultAnimPatern, words.count("a pattern"));
+}
+
+void Conditions::expectPlaying(Words&) {
+    if (endingStage_.lock().get() == &stage()) throw Failure("an ending has begun");
+}
+
+void Conditions::expectItems(Words& words) {
+    stage();
+    std::string held;
+    std::string expected;
+    for (const GameState::Item& item : hand_.state().items()) append(held, std::to_string(item.number));
+    while (!words.atEnd()) append(expected, std::to_string(words.count("an item's number")));
+    compare("the bar", held, expected);
+}
+
+void Conditions::expectTile(Words& words) {
+    compare("the tile", stage().setTileNoThis(), words.count("a tile"));
+}
+
+void Conditions::expectCheckpoint(Words& words) {
+    compare("the checkpoint", session_.main().pro->GameStepFlg, words.count("a checkpoint"));
+}
+
+void Conditions::expectScene(Words& words) {
+    compare("the scene", std::string(hand_.state().scene()), words.word("a scene's class"));
+}
+
+void Conditions::expectState(Words& words) {
+    const int stageNo = words.count("a stage's number");
+    compare("the state", session_.main().pro->checkStageStat(stageNo), words.count("a state"));
+}
+
+void Conditions::expectStickers(Words& words) {
+    compare("the number of stickers", session_.main().pro->getStickerGetMAX(), words.count("a number"));
+}
+
+void Conditions::expectSaved(Words& words) {
+    const std::string key = words.word("a key");
+    compare(key, session_.main().so->data.get(key).asString(), words.rest());
+}
+
+void Conditions::expectText(Words& words) {
+    const std::string path = words.word("a path");
+    const auto* field = dynamic_cast<const rt::TextField*>(&hand_.require(path));
+    if (!field) throw Failure(path + " is no text field");
+    QString text = QString::fromStdString(field->text());
+    text.replace("\r\n", "\n").replace('\r', '\n').replace('\n', "\\n");
+    compare(path, text.toStdString(), words.rest());
+}
+
+void Conditions::expectSound(Words& words) {
+    const std::string name = words.word("a sound's name");
+    if (sounds_.contains(symbolOf(name))) return;
+    std::string others;
+    for (const std::string& symbol : sounds_) append(others, symbol);
+    throw Failure(name + " was not started" + (others.empty() ? "" : ", only " + others));
+}
+
+void Conditions::expectMusic(Words& words) {
+    std::string tracks;
+    for (const auto& sound : session_.host().audio.playing()) {
+        if (sound.symbol.starts_with("BGM_")) append(tracks, sound.symbol);
+    }
+    compare("the music", tracks, words.rest());
+}
+
+void Conditions::expectPage(Words& words) {
+    const platform::PageView* view = session_.host().webViews().shown();
+    compare("the title of the page shown", view ? view->title() : "", words.rest());
+}
+
+void Conditions::expectOpened(Words& words) {
+    const std::vector<std::string>& urls = session_.host().system.openedUrls;
+    const std::string part = words.word("a part of an address");
+    if (urls.empty()) throw Failure("no address was opened");
+    if (urls.back().find(part) == std::string::npos)
+        throw Failure("the address opened last is " + urls.back());
+}
+
+}  // namespace playtest

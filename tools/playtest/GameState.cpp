@@ -1,0 +1,149 @@
+#include "playtest/GameState.h"
+
+#include "game/Main.h"
+#include "game/mc/ItemMC.h"
+#include "game/pop/BasePop.h"
+#include "game/stage/STAGE_BASE.h"
+#include "game/system/BaseScene.h"
+#include "game/system/SceneController.h"
+#include "playtest/Screen.h"
+#include "playtest/Script.h"
+#include "runtime/Player.h"
+#include "runtime/art/Library.h"
+
+namespace playtest {
+namespace {
+
+using game::STAGE_BASE;
+
+constexpr std::size_t kSlots = 5;
+constexpr int kItemBoxRaisedFrame = 18;
+constexpr int kFirstMiniGameStep = 10000;
+
+bool shows(rt::DisplayObject& owner, std::string_view names) {
+    const rt::DisplayObject* object = screen::follow(owner, names);
+    return object && screen::isShown(*object);
+}
+
+/// The game's popups open and close on their timelines; the legal ones fade.
+bool isMovingPopup(rt::Clip& clip) {
+    if (dynamic_cast<game::BasePop*>(&clip)) return clip.isPlaying();
+    const bool legal = clip.isInstanceOf("TermsConsentPop") || clip.isInstanceOf("LegalPop");
+    return legal && clip.child("pop")->alpha() < 1;
+}
+
+std::optional<std::string> popupActivity() {
+    std::optional<std::string> activity;
+    screen::forEachShown([&](rt::DisplayObject& object) {
+        auto* clip = dynamic_cast<rt::Clip*>(&object);
+        if (clip && isMovingPopup(*clip)) activity = clip->symbolName() + " to come to rest";
+    });
+    return activity;
+}
+
+std::optional<std::string> stepActivity(STAGE_BASE& stage) {
+    switch (stage._step) {
+        case STAGE_BASE::STEP_GAME:
+            if (stage.isBusy()) return "the stage's action to end";
+            return std::nullopt;
+        case STAGE_BASE::STEP_STOP: return std::nullopt;  // Under a popup.
+        case STAGE_BASE::STEP_OP: return "the opening to end";
+        case STAGE_BASE::STEP_END: {
+            rt::Clip* result = screen::topmost("ResultPop");
+            if (result && shows(*result, "_dialogMC._retryBtn")) return std::nullopt;
+            return "the result screen's buttons";
+        }
+        case STAGE_BASE::STEP_CLEAR_RESULT:
+            // The first tutorial's epilogue ends in a start button.
+            if (shows(stage, "startHitArea")) return std::nullopt;
+            [[fallthrough]];
+        case STAGE_BASE::STEP_CLEAR:
+        case STAGE_BASE::STEP_BAD:
+        case STAGE_BASE::STEP_BAD_RESULT: return "the ending to end";
+        default:
+            if (stage._step >= kFirstMiniGameStep && !stage.isBusy()) return std::nullopt;
+            return "the stage to leave step " + std::to_string(stage._step);
+    }
+}
+
+}  // namespace
+
+std::string_view GameState::scene() const {
+    const auto sceneClass = main_.sceneController->getStartClass();
+    return sceneClass ? game::nameOf(*sceneClass) : "";
+}
+
+STAGE_BASE* GameState::stage() const {
+    if (const game::BaseScene* scene = main_.sceneController->getStartScene()) {
+        for (const auto& child : scene->children()) {
+            if (auto* stage = dynamic_cast<STAGE_BASE*>(child.get())) return stage;
+        }
+    }
+    return nullptr;
+}
+
+rt::Clip& GameState::sceneChild(std::string_view name) const {
+    return *main_.sceneController->getStartScene()->child(name);
+}
+
+std::vector<GameState::Item> GameState::items() const {
+    std::vector<Item> items;
+    for (std::size_t slot = 1; stage() && slot <= kSlots; ++slot) {
+        auto& icon =
+            dynamic_cast<game::ItemMC&>(sceneChild("itemBoxPop.itemBox.itemMC_" + std::to_string(slot)));
+        if (icon.itemNo() > 0) items.push_back({icon.itemNo(), &icon});
+    }
+    return items;
+}
+
+bool GameState::isEnding() const {
+    const STAGE_BASE* running = stage();
+    return running && running->_step >= STAGE_BASE::STEP_CLEAR && running->_step <= STAGE_BASE::STEP_END;
+}
+
+std::optional<std::string> GameState::activity() const {
+    if (main_.sceneController->isChanging()) return "the curtain to open";
+    if (auto popup = popupActivity()) return popup;
+    if (main_.sceneController->getStartScene()->isBusy()) return std::string(scene()) + " to come to rest";
+
+    STAGE_BASE* running = stage();
+    if (!running) return std::nullopt;
+    if (auto onScreen = screenActivity(*running)) return onScreen;
+    return stepActivity(*running);
+}
+
+std::optional<std::string> GameState::screenActivity(const STAGE_BASE& stage) const {
+    const rt::Clip& box = sceneChild("itemBoxPop");
+    if (sceneChild("cutInMC").visible()) return "the cut-in card to go";
+    if (sceneChild("headerPop").isPlaying()) return "the header to come to rest";
+    if (box.isPlaying()) return "the item box to come to rest";
+    // What a popup has paused goes on only once the player has closed it.
+    if (stage._step == STAGE_BASE::STEP_STOP) return std::nullopt;
+
+    if (stage.tilemove || stage.leftMoveFlg || stage.rightMoveFlg) return "the slide to end";
+    if (stage.leftBtnOnFlg || stage.leftBtnOffFlg || stage.rightBtnOnFlg || stage.rightBtnOffFlg)
+        return "the arrows";
+    const std::size_t held = items().size();
+    if (!stage.GOSEI_ARR.empty() || (stage.getItemNo > 0 && held < kSlots)) return "an item to arrive";
+    const bool raised = box.currentFrame() == kItemBoxRaisedFrame;
+    if (raised ? stage.itemBoxDownFlg : stage.itemBoxUpFlg && held > 0) return "the item box to move";
+    return std::nullopt;
+}
+
+rt::DisplayObject* GameState::find(const std::string& path) const {
+    rt::DisplayObject* from = stage();
+    std::string names = path;
+    if (path.starts_with('@')) {
+        const std::size_t dot = path.find('.');
+        const std::string className = path.substr(1, dot - 1);
+        from = screen::topmost(className);
+        if (!from && !rt::player().library().has(className)) throw Failure("there is no class " + className);
+        if (!from || dot == std::string::npos) return from;
+        names = path.substr(dot + 1);
+    }
+    if (!from) throw Failure("no stage is running, so there is no " + path);
+    if (rt::DisplayObject* object = screen::follow(*from, names)) return object;
+    throw Failure("there is no " + path);
+}
+
+}  // namespace playtest

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+class Main;
+class STAGE_BASE;
+}  // namespace game
+
+namespace rt {
+class Clip;
+class DisplayObject;
+}  // namespace rt
+
+namespace playtest {
+
+/// A read-only look at what the game is doing. What it hands out is good until the next tick.
+class GameState {
+public:
+    /// An item of the bar.
+    struct Item {
+        int number;
+        rt::DisplayObject* icon;
+    };
+
+    explicit GameState(game::Main& main) : main_(main) {}
+
+    /// The class of the scene on screen; empty before it has started.
+    std::string_view scene() const;
+    /// Null outside the game screen.
+    game::STAGE_BASE* stage() const;
+    /// Left to right.
+    std::vector<Item> items() const;
+    /// Whether the stage plays an ending or has reported one. A delay or a pause hides an ending from this.
+    bool isEnding() const;
+
+    /// What has to end before the game waits for the player; nothing when it waits now.
+    std::optional<std::string> activity() const;
+
+    /// A walkthrough's PATH. Null when no instance of its class is shown; a name that is wrong is a Failure.
+    rt::DisplayObject* find(const std::string& path) const;
+
+private:
+    rt::Clip& sceneChild(std::string_view name) const;
+    std::optional<std::string> screenActivity(const game::STAGE_BASE& stage) const;
+
+    game::Main& main_;
+};
+
+}  // namespace playtest

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "playtest/GameState.h"
+#include "playtest/Session.h"
+
+namespace playtest {
+
+/// How far above the finger the game draws a dragged item.
+inline constexpr double kDragLift = 100;
+
+/// Plays a session by the names of things, through the pointer alone.
+class Hand {
+public:
+    explicit Hand(Session& session) : session_(session) {}
+
+    GameState state() const { return GameState(session_.main()); }
+    /// A Failure when the path leads nowhere.
+    rt::DisplayObject& require(const std::string& path) const;
+
+    void tap(const std::string& path);
+    void drop(int itemNo, const std::string& path);
+    /// Ticks until the game waits for the player, tapping item notices away.
+    void settle();
+    void retry();
+
+private:
+    rt::Point pointOn(const rt::DisplayObject& object, const std::string& name) const;
+    rt::Point dropPoint(const std::string& path) const;
+
+    Session& session_;
+};
+
+}  // namespace playtest

@@ -1,0 +1,102 @@
+#include "playtest/Session.h"
+
+#include <cmath>
+
+#include "game/Main.h"
+#include "game/Tables.h"
+#include "playtest/Script.h"
+#include "runtime/PointerRouter.h"
+#include "runtime/art/Library.h"
+
+namespace playtest {
+
+Session::Session(platform::HeadlessOptions options) : host_(std::move(options)) {
+    missedArt_ = player().library().missed.subscribe([this](const std::string& name) {
+        if (!belongsToUnbuiltStage(name)) missing_.push_back("the art has no " + name);
+    });
+    missedSound_ = host_.audio.missed.subscribe(
+        [this](const std::string& symbol) { missing_.push_back("there is no sound file for " + symbol); });
+}
+
+bool Session::belongsToUnbuiltStage(const std::string& picture) {
+    const game::Main* main = game::Main::getInstance();
+    if (!main || !main->tables) return false;
+    // The tag is never the first word, which matters because one stage is called STICKER.
+    for (int stageNo = 1; stageNo <= main->tables->getStageNum(); ++stageNo) {
+        const std::string tag = main->tables->getStageTag(stageNo);
+        if ((picture + "_").find("_" + tag + "_") == std::string::npos) continue;
+        if (!player().library().has("STAGE_" + tag)) return true;
+    }
+    return false;
+}
+
+void Session::checkAssets() const {
+    if (!missing_.empty()) throw Failure(missing_.front());
+}
+
+void Session::start() {
+    game_.emplace();
+}
+
+void Session::restart() {
+    player().deactivated.notify();
+    player().exiting.notify();
+    game_.reset();
+    host_.restartPlayer();
+    start();
+}
+
+void Session::suspend(double seconds) {
+    player().deactivated.notify();
+    host_.wait(std::llround(seconds * 1000));
+    player().activated.notify();
+}
+
+void Session::tick(int count) {
+    for (; count > 0; --count) {
+        ticking.notify();
+        host_.tick();
+        ++tickCount_;
+        ticked.notify();
+        checkAssets();
+    }
+}
+
+void Session::tickWhile(const std::function<std::optional<std::string>()>& awaited) {
+    const long limit = tickCount_ + kWaitLimit;
+    while (const auto what = awaited()) {
+        if (tickCount_ >= limit)
+            throw Failure("waited " + std::to_string(kWaitLimit) + " ticks for " + *what);
+        tick();
+    }
+}
+
+void Session::press(rt::Point point) {
+    player().pointer().move(point);
+    player().pointer().press(point);
+    touched.notify(point);
+}
+
+void Session::release(rt::Point point) {
+    player().pointer().release(point);
+    touched.notify(point);
+    tick();
+}
+
+void Session::tap(rt::Point point) {
+    press(point);
+    tick(2);
+    release(point);
+}
+
+void Session::drag(rt::Point from, const std::function<rt::Point()>& to) {
+    press(from);
+    tick();
+    const rt::Point end = to();
+    player().pointer().move(end);
+    // The game polls the pointer in one tick and acts on it in the next.
+    tick(2);
+    release(end);
+}
+
+}  // namespace playtest

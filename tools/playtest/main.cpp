@@ -1,0 +1,78 @@
+#include <algorithm>
+#include <iostream>
+
+#include "platform/app/CommandLine.h"
+#include "platform/app/SettingsFile.h"
+#include "playtest/Runner.h"
+
+namespace {
+
+using namespace playtest;
+
+constexpr int kBadUsage = 2;
+constexpr const char* kUsage = R"(Usage: playtest [OPTION]... FILE...
+Plays walkthroughs on the real game, without a window. docs/playtest.md describes their language.
+
+  --only CASE      run only the cases of that name
+  --seed N         for the game's chance and the monkey's (default 1)
+  --device KIND    desktop (the default), ios or android
+  --storage DIR    use that folder as it stands, in place of a temporary one
+  --settings FILE  as for the game
+  --film DIR       write a contact sheet of each case there
+  --verbose        print the commands and the game's log
+)";
+
+RunOptions readOptions(const platform::CommandLine& line) {
+    RunOptions options{.filmDir = line.value("film"), .verbose = line.has("verbose")};
+    options.host.device = line.device();
+    options.host.storageDir = line.value("storage");
+    if (line.has("settings")) options.host.settings = platform::readSettingsFile(line.value("settings"));
+    if (line.has("seed")) {
+        bool valid = false;
+        options.host.seed = QString::fromStdString(line.value("seed")).toULongLong(&valid);
+        if (!valid) throw std::runtime_error("The seed must be a whole number.");
+    }
+    return options;
+}
+
+std::vector<Case> readCases(const platform::CommandLine& line) {
+    if (line.plainArguments().empty()) throw std::runtime_error("No walkthrough is given. Try --help.");
+    std::vector<Case> cases;
+    for (const std::string& file : line.plainArguments()) {
+        std::ranges::copy_if(readScript(file), std::back_inserter(cases), [&](const Case& walkthrough) {
+            return !line.has("only") || walkthrough.name == line.value("only");
+        });
+    }
+    if (cases.empty()) throw std::runtime_error("There is no case " + line.value("only") + ".");
+    return cases;
+}
+
+bool runAll(const std::vector<Case>& cases, const RunOptions& options) {
+    std::size_t failed = 0;
+    for (const Case& walkthrough : cases) {
+        if (const auto failure = runCase(walkthrough, options, std::cout)) {
+            std::cout << "FAIL " << walkthrough.name << ": " << *failure << std::endl;
+            ++failed;
+        } else {
+            std::cout << "ok " << walkthrough.name << std::endl;
+        }
+    }
+    std::cout << cases.size() - failed << " passed, " << failed << " failed\n";
+    return failed == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const platform::CommandLine line(
+        {argv, argv + argc}, {"only", "seed", "device", "storage", "settings", "film"}, {"help", "verbose"});
+    if (line.has("help")) {
+        std::cout << kUsage;
+        return EXIT_SUCCESS;
+    }
+    const RunOptions options = readOptions(line);
+    return runAll(readCases(line), options) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    std::cerr << "playtest: " << error.what() << '\n';
+    return kBadUsage;
+}
