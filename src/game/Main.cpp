@@ -7,6 +7,7 @@
 #include "corvale/app/LogViewer.h"
 #include "corvale/core/Log.h"
 #include "game/ButtonManager.h"
+#include "game/GameScene.h"
 #include "game/SoundDG.h"
 #include "game/Tables.h"
 #include "game/lib/BitmapDataMaster.h"
@@ -133,7 +134,7 @@ void Main::setUpScenes() {
     sceneController->set_fps_ok_sec(1);
     sceneController->registScence<BlankScene>(SceneClass::TitleScene);  // TODO(select)
 
-    sceneController->registScence<BlankScene>(SceneClass::GameScene);  // TODO(shell)
+    sceneController->registScence<GameScene>(SceneClass::GameScene);
 
     sceneController->registScence<BlankScene>(SceneClass::SelectScene);  // TODO(select)
 

@@ -1,0 +1,143 @@
+#include "game/play/GamePopups.h"
+
+#include <algorithm>
+
+#include "game/Main.h"
+#include "game/lib/SoundMaster.h"
+#include "game/pop/ItemGetPop.h"
+#include "game/pop/MenuPop.h"
+#include "game/stage/STAGE_BASE.h"
+#include "runtime/Player.h"
+
+namespace game {
+
+namespace {
+constexpr const char* STAGE_LAYER = "stagePopLayer";
+constexpr const char* MENU_LAYER = "menupopLayer";
+}  // namespace
+
+template <class Pop>
+Pop& GamePopups::inLayer(rt::Ref<Pop>& pop, const char* layer) {
+    if (!pop) {
+        built.push_back(pop = rt::make<Pop>());
+        run.screen.addChildAt(pop, run.screen.childIndex(*run.screen.child(layer)));
+    }
+    return *pop;
+}
+
+template <class Pop>
+Pop& GamePopups::onTop(rt::Ref<Pop>& pop) {
+    if (!pop) built.push_back(pop = rt::make<Pop>());
+    run.screen.addChild(pop);
+    return *pop;
+}
+
+void GamePopups::_remove() {
+    pendingPause.reset();
+    for (const auto& pop : std::exchange(built, {})) {
+        pop->_remove();
+        pop->removeFromParent();
+    }
+}
+
+// Popups that pause the stage
+
+/// The stage stops only after this frame's scripts, which may still start or stop its clips.
+void GamePopups::pauseStage(std::string se) {
+    stagepauseFlg = true;
+    if (!run.screen.isOnStage()) return;
+    pendingPause = rt::player().rendering.subscribe([this, se = std::move(se)] {
+        pendingPause.reset();
+        run.stage.mcAllStop();
+        run.main.soundMaster->playSE(se);
+    });
+    rt::player().invalidate();
+}
+
+void GamePopups::popClouseCallBack(int n) {
+    run.stage.callBackClosePop(n);
+    stagepauseFlg = false;
+}
+
+void GamePopups::callBackItemPop(int n) {
+    run.stage.callBackItemGet(n);
+    stagepauseFlg = false;
+}
+
+void GamePopups::openItemNotice(int itemNo) {
+    pauseStage("SE_ITEM_GET");
+    inLayer(itemGetPop, STAGE_LAYER).setCallBackFunction([this](int n) { callBackItemPop(n); });
+    itemGetPop->_open(run.stgTag, itemNo);
+}
+
+void GamePopups::openMenu() {
+    pauseStage("SE_BUTTON");
+    inLayer(menuPop, MENU_LAYER).setCallBackFunction([this] { popClouseCallBack(); });
+    menuPop->_open();
+}
+
+void GamePopups::openSettings() {
+    // TODO(book): as openMenu, with settingPop.
+}
+
+void GamePopups::openCamera(rt::PicturePtr /*photo*/, int /*tileNo*/) {
+    // TODO(book): pauseStage("SE_CAMERA"); cameraPop in STAGE_LAYER, popClouseCallBack(n), _open(photo,
+    // tileNo).
+}
+
+// Popups over the menu and the result
+
+void GamePopups::openResult() {
+    // TODO(result): onTop(resultPop)._set(endTag, resultAnimPatern); closeCallBack to an existing hintPop;
+    // _open().
+}
+
+void GamePopups::openHint() {
+    // TODO(result): onTop(hintPop)._open(), with the result screen's closeCallBack if there is one.
+}
+
+void GamePopups::openStageShare() {
+    // TODO(book): onTop(stageSharePop)._open(run.stgNo), with the result's closeCallBack if any; "SE_BUTTON".
+}
+
+void GamePopups::openMissingStickers() {
+    // TODO(book): onTop(stickerPopHint).setHintStickerArr(run.stgNo);
+    // _open(pro->getStageSticker(run.stgNo)[1]).
+}
+
+// Every frame
+
+bool GamePopups::pump() {
+    if (itemGetPop) itemGetPop->_loop();
+    // TODO(book): _loop of cameraPop.
+
+    // TODO(result): _loop of hintPop.
+
+    // TODO(book): _loop of stickerPopHint, stageSharePop and sharePop.
+    if (resultPop) serveResult();
+    if (menuPop) serveMenu();
+    return false;  // TODO(book): settingPop && settingPop->_loop().
+}
+
+void GamePopups::serveResult() {
+    // TODO(result): _loop, then openFlg: 1 openHint, 2 openStageShare, above 100 onTop(sharePop) (book's).
+}
+
+void GamePopups::serveMenu() {
+    menuPop->_loop();
+    switch (std::exchange(menuPop->openFlg, 0)) {
+        case MenuPop::OPEN_HINT: return openHint();
+        case MenuPop::OPEN_SHARE: return openStageShare();
+        case MenuPop::OPEN_STICKERS: return openMissingStickers();
+    }
+}
+
+bool GamePopups::takeNoticeClosing() {
+    return itemGetPop && std::exchange(itemGetPop->closeFlg, 0) == 1;
+}
+
+bool GamePopups::isMoving() const {
+    return std::ranges::any_of(built, [](const auto& pop) { return pop->visible() && pop->isPlaying(); });
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/play/StageQuirks.h"
+
+#include <map>
+
+namespace game {
+
+const StageQuirks& StageQuirks::of(std::string_view stageTag) {
+    static const StageQuirks NONE;
+    static const std::map<std::string_view, StageQuirks> QUIRKS{
+        {"MONEY", {.secondTileX = -370}},
+        {"GACHA", {.startItems = {1, 3, 3}, .startItemsCheckpoint = 1, .pairedItem = 3, .pairPicture = 4}},
+        {"OBAKE", {.ticksUnderFadingCard = true}},
+        {"DANGO", {.cardSilencesMusic = true, .retryMusic = RetryMusic::None}},
+        {"OMAMAGOTO", {.startItems = {1, 2, 3}, .hidesItemBoxAtFirst = true}},
+        {"SHOMIN", {.retryTile = AtCheckpoint{1, 1}}},
+        {"RALLY", {.cardSilencesMusic = true, .cardStartsMusic = false, .retryMusic = RetryMusic::None}},
+        {"TRAIN", {.startButtonFrame = 4, .laterStartButtonFrame = AtCheckpoint{3, 5}}},
+        {"KENTEI",
+         {.startButtonFrame = 3,
+          .startButtonLift = 7,
+          .startButtonSilent = true,
+          .cardStartsMusic = false,
+          .retryMusic = RetryMusic::Main}},
+        {"ROBOT", {.retryMusic = RetryMusic::Main}},
+    };
+    const auto found = QUIRKS.find(stageTag);
+    return found == QUIRKS.end() ? NONE : found->second;
+}
+
+}  // namespace game

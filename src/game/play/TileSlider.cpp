@@ -1,0 +1,104 @@
+#include "game/play/TileSlider.h"
+
+#include <cmath>
+
+#include "game/Main.h"
+#include "game/lib/Pro.h"
+#include "game/play/StageQuirks.h"
+#include "game/stage/STAGE_BASE.h"
+
+namespace game {
+
+namespace {
+/// The part of the remaining way that is left after a frame.
+constexpr double tileMoveSpeed = 0.6;
+}  // namespace
+
+TileSlider::TileSlider(StageRun stageRun)
+    : run(std::move(stageRun)),
+      leftBtn(run.screen.child("leftBtn")),
+      rightBtn(run.screen.child("rightBtn")),
+      startBtn(run.screen.child("startBtn")),
+      tileMax(run.main.tables->getStageTile(run.stgNo)),
+      tileNowNo(startingTile()) {
+    run.stage.setTileNo(tileNowNo);
+    if (tileMax > 1) run.stage.setX(xOf(tileNowNo));
+}
+
+int TileSlider::startingTile() const {
+    if (!run.isRetry) return run.main.tables->getStageTileStandard(run.stgNo);
+    const auto& special = run.quirks.retryTile;
+    if (special && special->checkpoint == run.main.pro->GameStepFlg) return special->value;
+    return run.main.tables->getStageTileRetry(run.stgNo);
+}
+
+double TileSlider::xOf(int tileNo) const {
+    return tileNo == 2 ? run.quirks.secondTileX : (1 - tileNo) * Main::stageWidth;
+}
+
+void TileSlider::slideRight() {
+    if (tileNowNo >= tileMax) return;
+    startSlide(tileNowNo + 1);
+    run.stage.pushRightBtn();
+    hideButtons();
+}
+
+void TileSlider::slideLeft() {
+    if (tileNowNo <= 1) return;
+    startSlide(tileNowNo - 1);
+    run.stage.pushLeftBtn();
+    hideButtons();
+}
+
+void TileSlider::startSlide(int tileNo) {
+    slide = {xOf(tileNowNo), xOf(tileNo), std::abs(xOf(tileNo) - xOf(tileNowNo))};
+    tileNowNo = tileNo;
+    run.stage.changeTileMoveFlg(1);
+    run.stage.setTileNo(tileNo);
+}
+
+void TileSlider::advance() {
+    if (!slide) return;
+    slide->remaining *= tileMoveSpeed;
+    if (slide->remaining >= 1) {
+        run.stage.setX(slide->endX + std::copysign(slide->remaining, slide->startX - slide->endX));
+        return;
+    }
+    run.stage.setX(slide->endX);
+    slide.reset();
+    showButtonsOnArrival();
+    run.stage.changeTileMoveFlg(0);
+}
+
+void TileSlider::showButtonsOnArrival() {
+    const int step = run.stage._step;
+    if (step != STAGE_BASE::STEP_GAME && step != STAGE_BASE::STEP_STOP) return;
+
+    Tables& tables = *run.main.tables;
+    const bool isStartTile = tileNowNo == tables.getStageTileRetry(run.stgNo);
+    if (tables.getStageIsStartBtn(run.stgNo) > 0 && isStartTile && !run.stage.getNoStartBtnFlg()) {
+        startBtn->show();
+    }
+    if (tables.getStageIsMoveBtn(run.stgNo) > 0) {
+        leftBtn->setVisible(tileNowNo > 1);
+        rightBtn->setVisible(tileNowNo < tileMax);
+    }
+}
+
+void TileSlider::serveArrowRequests() {
+    STAGE_BASE& stage = run.stage;
+    if (std::exchange(stage.rightBtnOffFlg, 0) > 0) rightBtn->hide();
+    if (std::exchange(stage.leftBtnOffFlg, 0) > 0) leftBtn->hide();
+    if (std::exchange(stage.rightBtnOnFlg, 0) > 0) rightBtn->show();
+    if (std::exchange(stage.leftBtnOnFlg, 0) > 0) leftBtn->show();
+}
+
+void TileSlider::takeTileFromStage() {
+    tileNowNo = run.stage.setTileNoThis();
+}
+
+void TileSlider::hideButtons() {
+    for (const auto& button : {leftBtn, rightBtn, startBtn}) button->hide();
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "game/play/StageRun.h"
+#include "runtime/Ref.h"
+
+namespace game {
+
+/// Shows one screen, a tile, of a stage that spans several, and slides from one to the next. It also keeps
+/// the arrows and the start button in step with that.
+class TileSlider {
+public:
+    /// Tells the stage its first tile and places it there.
+    explicit TileSlider(StageRun run);
+
+    /// These do nothing at the last and the first tile.
+    void slideRight();
+    void slideLeft();
+    /// One frame of a running slide.
+    void advance();
+    /// Hides and then shows the arrows that the stage has asked for.
+    void serveArrowRequests();
+    /// The stage has the last word on which tile it is on.
+    void takeTileFromStage();
+    /// The arrows and the start button.
+    void hideButtons();
+
+    bool isSliding() const { return slide.has_value(); }
+    /// From 1; during a slide, the tile being slid to.
+    int tile() const { return tileNowNo; }
+
+private:
+    struct Slide {
+        double startX;
+        double endX;
+        double remaining;
+    };
+
+    int startingTile() const;
+    double xOf(int tileNo) const;
+    void startSlide(int tileNo);
+    void showButtonsOnArrival();
+
+    StageRun run;
+    rt::Ref<rt::Clip> leftBtn, rightBtn, startBtn;
+    int tileMax;
+    int tileNowNo;
+    std::optional<Slide> slide;
+};
+
+}  // namespace game
