@@ -1,0 +1,171 @@
+#include "SaveFixture.h"
+#include "runtime/display/TextField.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// 2025-04-01 09:05:07 in Japan.
+constexpr std::time_t BACKUP_TIME = 1'743'465'907;
+
+class Recovery : public SaveFixture {
+protected:
+    /// Long enough to end in a page of its own.
+    const std::string progress = std::string(6000, 'p');
+
+    Recovery() {
+        save("progress", progress);
+        store().backupEXE();
+        setModified(files.backup, BACKUP_TIME);
+    }
+
+    static void setModified(const std::string& path, std::time_t seconds) {
+        const timespec times[] = {{seconds, 0}, {seconds, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    }
+
+    std::vector<std::string> damagedFiles() {
+        const std::string whole = files.read(files.live).value();
+        return {std::string(whole.size(), 'x'), whole.substr(0, 50), whole.substr(0, whole.size() / 2),
+                whole.substr(0, whole.size() - 3), std::string(whole).replace(4096, 4096, 4096, '\xff')};
+    }
+
+    /// Empty when the error screen is not up.
+    std::string message() {
+        const auto screen = onScreen("DbErrorScreenMc");
+        return screen ? screen->child<rt::TextField>("message")->text() : "";
+    }
+    rt::Clip& button() { return *onScreen("DbErrorScreenMc")->child("button"); }
+};
+
+TEST_F(Recovery, ADeletedOrEmptiedFileIsRestoredWithoutAWord) {
+    for (const bool deleted : {true, false}) {
+        deleted ? void(files.remove(files.live)) : files.put(files.live, "");
+        restart();
+        EXPECT_EQ(saved("progress"), progress);
+        EXPECT_EQ(message(), "");
+    }
+}
+
+TEST_F(Recovery, ADamagedFileThatIsNoNewerThanItsBackupIsRestoredWithoutAWord) {
+    for (const std::string& bytes : damagedFiles()) {
+        files.put(files.live, bytes);
+        setModified(files.live, BACKUP_TIME);
+        restart();
+        EXPECT_EQ(saved("progress"), progress) << bytes.size();
+        EXPECT_EQ(message(), "");
+    }
+}
+
+TEST_F(Recovery, ANewerDamagedFileIsRestoredByTheButton) {
+    for (const std::string& bytes : damagedFiles()) {
+        files.put(files.live, bytes);
+        setModified(files.backup, BACKUP_TIME);
+        restart();
+        finishSceneChange();
+        ASSERT_THAT(message(), HasSubstr("【2025年4月1日 9時5分7秒】")) << bytes.size();
+
+        tap(button());
+        EXPECT_THAT(message(), HasSubstr("復旧に成功しました"));
+        EXPECT_FALSE(button().visible());
+        save("progress", "from the frozen run");
+        restart();
+        EXPECT_EQ(saved("progress"), progress);
+    }
+}
+
+TEST_F(Recovery, WithoutASoundBackupTheDamagedFileIsLeftAlone) {
+    files.put(files.backup, damagedFiles().back());
+    files.put(files.live, "not a database");
+    restart();
+    tap(button());
+    EXPECT_THAT(message(), HasSubstr("復旧できませんでした"));
+
+    files.remove(files.backup);
+    restart();
+    EXPECT_THAT(message(), testing::AllOf(HasSubstr("エラーコード：1"), Not(HasSubstr("バックアップ"))));
+    EXPECT_FALSE(button().visible());
+    EXPECT_EQ(files.read(files.live), "not a database");
+}
+
+TEST_F(Recovery, ARestoreThatFailsDoesNotStartANewGameOverTheBackup) {
+    files.remove(files.live);
+    files.broken = files.live;
+    restart();
+    finishSceneChange();
+    EXPECT_THAT(message(), HasSubstr("セーブデータの読み込みに失敗しました"));
+
+    files.broken = "";
+    restart();
+    EXPECT_EQ(saved("progress"), progress);
+}
+
+TEST_F(Recovery, TheBackupFollowsWritesAndOutlivesFailedCopiesAndDamage) {
+    store().flush();
+    store().backupEXE();
+    EXPECT_EQ(files.modifiedMs(files.backup), BACKUP_TIME * 1000) << "copied without a change";
+
+    save("progress", "more");
+    files.broken = files.backup;
+    store().backupEXE();
+    files.broken = "";
+    store().backupEXE();
+    const auto backup = files.read(files.backup);
+    EXPECT_EQ(backup, files.read(files.live));
+
+    save("progress", "most");
+    files.put(files.live, "not a database");
+    store().backupEXE();
+    EXPECT_EQ(files.read(files.backup), backup);
+}
+
+TEST_F(Recovery, AFailedWriteIsRolledBackAndShownAboveLaterScenes) {
+    store().execute("PRAGMA max_page_count = 1"); // The disk is full at the file's present size.
+    store().data["a small change"] = 1;
+    save("progress", std::string(100'000, 'q'));
+    EXPECT_THAT(message(), HasSubstr("データの書き込みに失敗しました"));
+
+    goTo(SceneClass::TitleScene);
+    tick();
+    EXPECT_EQ(main().children().back(), onScreen("DbErrorScreenMc"));
+
+    restart();
+    EXPECT_EQ(saved("progress"), progress);
+    EXPECT_FALSE(store().data.has("a small change"));
+}
+
+TEST_F(Recovery, AFailedStatementFreezesTheStore) {
+    store().execute("DELETE FROM nowhere");
+    EXPECT_THAT(message(), testing::AllOf(HasSubstr("SQLエラー"), HasSubstr("no such table: nowhere")));
+    store().data["progress"] = "lost";
+    EXPECT_TRUE(store().flush());
+    restart();
+    EXPECT_EQ(saved("progress"), progress);
+}
+
+TEST_F(Recovery, TheStartNeedsFreeSpaceAndTheMaster) {
+    files.freeBytes = 49'999'999;
+    restart();
+    EXPECT_THAT(message(), HasSubstr("残容量：49,999,999 byte"));
+    EXPECT_FALSE(store().flush());
+
+    files.freeBytes = 50'000'000;
+    restart();
+    EXPECT_EQ(message(), "");
+
+    files.broken = files.assetPath("k604DB_Master.db");
+    host.system.deviceInfo.os = "Windows 10";
+    restart();
+    EXPECT_EQ(message(), "");
+    host.system.deviceInfo.os = "Linux";
+    restart();
+    EXPECT_EQ(message(), "マスターデータが存在しません");
+}
+
+} // namespace
+} // namespace game
