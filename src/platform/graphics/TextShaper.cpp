@@ -15,6 +15,8 @@ namespace platform {
 namespace {
 
 constexpr const char* kFamily = "M PLUS 1";
+/// For the signs and rare characters that the first lacks, such as 【】 and ※.
+constexpr const char* kSpareFamily = "MotoyaLCedar";
 constexpr int kEm = 64;             // All text is shaped at this size and scaled.
 constexpr double kBaseline = 0.37;  // Below the middle of the line, in ems.
 constexpr std::size_t kCacheSize = 400;
@@ -56,6 +58,17 @@ QFont fontFor(const rt::TextStyle& style, double scale) {
     return font;
 }
 
+QList<QTextLayout::FormatRange> spareFontRanges(const QString& text, const QFont& font) {
+    QTextCharFormat spare;
+    spare.setFontFamilies({kSpareFamily});
+    const QRawFont face = QRawFont::fromFont(font);
+    QList<QTextLayout::FormatRange> ranges;
+    for (int i = 0; i < text.size(); ++i) {
+        if (!text[i].isSurrogate() && !face.supportsCharacter(text[i])) ranges.append({i, 1, spare});
+    }
+    return ranges;
+}
+
 /// The letters of a line, starting at x 0 on a baseline at y 0.
 QPainterPath lettersOf(const QTextLine& line, bool& lacksGlyph) {
     QPainterPath letters;
@@ -84,6 +97,7 @@ rt::TextLayout shape(const std::string& text, const rt::TextStyle& style, double
         QString::fromStdString(text).replace("\r\n", "\n").replace('\r', '\n').replace('\t', ' ');
     for (const QString& paragraph : whole.split('\n')) {
         QTextLayout layout(paragraph, fontFor(style, scale));
+        layout.setFormats(spareFontRanges(paragraph, layout.font()));
         layout.setTextOption(option);
         layout.setCacheEnabled(true);
         layout.beginLayout();

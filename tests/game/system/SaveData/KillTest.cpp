@@ -71,18 +71,16 @@ TEST(SaveKill, AProcessKilledAtAnyPointRestartsWithItsLastCommittedState) {
     Finished& finished = *new (shared) Finished{};
 
     // Kills are spread over two rounds, however fast this disk is.
+    auto store = MySqlLite::getLocal("k604");
     const auto start = std::chrono::steady_clock::now();
-    writeRound(*MySqlLite::getLocal("k604"), 1, finished);
+    writeRound(*store, 1, finished);
     const std::chrono::duration<double, std::micro> roundTime = std::chrono::steady_clock::now() - start;
+    store.reset();
     std::mt19937 random(1);
     std::uniform_int_distribution<int> delayUs(0, static_cast<int>(2 * roundTime.count()));
 
     for (int kills = 0; kills < KILLS; ++kills) {
         ASSERT_NO_FATAL_FAILURE(writeUntilKilled(finished, std::chrono::microseconds(delayUs(random))));
-        // Counted to show where the kills fell.
-        for (const char* trace : {"k604DB.db-journal", "k604DB_BACKUP.db.new", "record.txt.bak"}) {
-            if (FileUtil::exists(trace)) printf("TRACE %s\n", trace);
-        }
 
         ASSERT_TRUE(SaveFile::isSound(host.files().storagePath("k604DB_BACKUP.db"), "etc_data_k604"));
         // A write may have finished just before it could say so.

@@ -69,6 +69,7 @@ TEST_F(Recovery, ANewerDamagedFileIsRestoredByTheButton) {
         restart();
         finishSceneChange();
         ASSERT_THAT(message(), HasSubstr("【2025年4月1日 9時5分7秒】")) << bytes.size();
+        EXPECT_FALSE(rt::placeText(rt::host().graphics, {.text = message()}).layout.lacksGlyph);
 
         tap(button());
         EXPECT_THAT(message(), HasSubstr("復旧に成功しました"));
@@ -83,6 +84,7 @@ TEST_F(Recovery, WithoutASoundBackupTheDamagedFileIsLeftAlone) {
     files.put(files.backup, damagedFiles().back());
     files.put(files.live, "not a database");
     restart();
+    tick();
     tap(button());
     EXPECT_THAT(message(), HasSubstr("復旧できませんでした"));
 
@@ -165,6 +167,16 @@ TEST_F(Recovery, TheStartNeedsFreeSpaceAndTheMaster) {
     host.system.deviceInfo.os = "Linux";
     restart();
     EXPECT_EQ(message(), "マスターデータが存在しません");
+}
+
+TEST_F(Recovery, ACardWithoutASaveIsOfferedTheBackup) {
+    host.system.deviceInfo.manufacturer = "Android";
+    const platform::TempDir card;
+    const OneSQL connections("k604", {}, card.path());
+    EXPECT_THAT(message(), HasSubstr("SDカードにデータが存在していません"));
+    tick();
+    tap(button());
+    EXPECT_EQ(files.read(card.path() + "/k604DB.db"), files.read(files.backup));
 }
 
 } // namespace

@@ -125,6 +125,22 @@ TEST_F(SaveStore, PlainStatementsBindEveryTextAndRunOnlyExpressions) {
     EXPECT_EQ(store().getResultLength(), 0);
 }
 
+TEST(OneSQL, CopiesTheNamedTablesOfTheMasterWithTheirIndexes) {
+    const platform::TempDir folder;
+    platform::DiskFiles files(folder.path(), folder.path());
+    const platform::HeadlessHost host({.files = &files});
+    SqlConnection master(files.assetPath("appDB_Master.db"), SqlConnection::Mode::Create);
+    for (const char* sql : {"CREATE TABLE copied (id TEXT PRIMARY KEY, rank)",
+                            "CREATE INDEX copied_rank ON copied (rank)", "CREATE TABLE left_out (id)"}) {
+        master.run(sql);
+    }
+    for (int start = 1; start <= 2; ++start) {
+        OneSQL connections("app", {"copied"}, "");
+        connections.selectAction("SELECT 1 FROM sqlite_master WHERE name IN ('copied', 'copied_rank', 'left_out')");
+        EXPECT_EQ(connections.getResultLength(), 2) << "start " << start;
+    }
+}
+
 TEST(Migration, MovesLegacyKeysOnceAndGivesNewSavesTheirDefaults) {
     SaveData fresh;
     const SaveData defaults{{"System.LastLaunch", 0}, {"System.EventUserKubun", 0}, {"System.VxPushFlg", false},

@@ -94,12 +94,12 @@ protected:
     bool shows(std::string_view path) { return part(path)->isShown(); }
     rt::TextField& field(std::string_view path) { return dynamic_cast<rt::TextField&>(*part(path)); }
 
-    /// Taps the button and waits for the server, with the game's clock standing still.
+    /// Taps the button and waits for the server, letting only immediate timers fire, so nothing times out.
     void press(std::string_view path) {
         ASSERT_TRUE(shows(path)) << path;
         tap(*part(path));
         ASSERT_TRUE(support::runEventsUntil([this] {
-            host.wait(0);
+            if (host.player().nextTimerMs() == host.clock.elapsedMs() + 1) host.wait(1);
             return !DataIkouPop::isShown() || !shows("tushinchu");
         }));
     }
