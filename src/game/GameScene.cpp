@@ -249,11 +249,10 @@ int GameScene::tileNowNo() const {
 }
 
 bool GameScene::isBusy() const {
-    const bool isSlideDue = stgMC->rightMoveFlg == 1 || stgMC->leftMoveFlg == 1 || tiles->isSliding();
     const bool isResultDue = !stgMC->endTag.empty() && resultDly < RESULT_DELAY_FRAMES;
     if (btnFlg != NONE || cutIn->isRunning() || headerPop->isPlaying() || pops->isMoving()) return true;
     // Under a popup these wait for the player.
-    return isResultDue || (!pops->holdsStage() && (isSlideDue || items->isBusy()));
+    return isResultDue || (!pops->holdsStage() && (tiles->isBusy() || items->isBusy()));
 }
 
 // The end

@@ -1,10 +1,11 @@
 #include "playtest/GameState.h"
 
+#include "game/GameScene.h"
 #include "game/Main.h"
 #include "game/mc/ItemMC.h"
+#include "game/play/ItemBar.h"
 #include "game/pop/BasePop.h"
 #include "game/stage/STAGE_BASE.h"
-#include "game/system/BaseScene.h"
 #include "game/system/SceneController.h"
 #include "playtest/Screen.h"
 #include "playtest/Script.h"
@@ -16,8 +17,6 @@ namespace {
 
 using game::STAGE_BASE;
 
-constexpr std::size_t kSlots = 5;
-constexpr int kItemBoxRaisedFrame = 18;
 constexpr int kFirstMiniGameStep = 10000;
 
 bool shows(rt::DisplayObject& owner, std::string_view names) {
@@ -50,7 +49,7 @@ std::optional<std::string> stepActivity(STAGE_BASE& stage) {
         case STAGE_BASE::STEP_OP: return "the opening to end";
         case STAGE_BASE::STEP_END: {
             rt::Clip* result = screen::topmost("ResultPop");
-            if (result && shows(*result, "_dialogMC._retryBtn")) return std::nullopt;
+            if (!result || shows(*result, "_dialogMC._retryBtn")) return std::nullopt;
             return "the result screen's buttons";
         }
         case STAGE_BASE::STEP_CLEAR_RESULT:
@@ -73,24 +72,18 @@ std::string_view GameState::scene() const {
     return sceneClass ? game::nameOf(*sceneClass) : "";
 }
 
-STAGE_BASE* GameState::stage() const {
-    if (const game::BaseScene* scene = main_.sceneController->getStartScene()) {
-        for (const auto& child : scene->children()) {
-            if (auto* stage = dynamic_cast<STAGE_BASE*>(child.get())) return stage;
-        }
-    }
-    return nullptr;
+const game::GameScene* GameState::gameScreen() const {
+    return dynamic_cast<game::GameScene*>(main_.sceneController->getStartScene());
 }
 
-rt::Clip& GameState::sceneChild(std::string_view name) const {
-    return *main_.sceneController->getStartScene()->child(name);
+STAGE_BASE* GameState::stage() const {
+    return gameScreen() ? gameScreen()->stage() : nullptr;
 }
 
 std::vector<GameState::Item> GameState::items() const {
     std::vector<Item> items;
-    for (std::size_t slot = 1; stage() && slot <= kSlots; ++slot) {
-        auto& icon =
-            dynamic_cast<game::ItemMC&>(sceneChild("itemBoxPop.itemBox.itemMC_" + std::to_string(slot)));
+    for (int slotNo = 1; stage() && slotNo <= game::ItemBar::itemMax; ++slotNo) {
+        game::ItemMC& icon = gameScreen()->itemBar().slot(slotNo);
         if (icon.itemNo() > 0) items.push_back({icon.itemNo(), &icon});
     }
     return items;
@@ -105,29 +98,7 @@ std::optional<std::string> GameState::activity() const {
     if (main_.sceneController->isChanging()) return "the curtain to open";
     if (auto popup = popupActivity()) return popup;
     if (main_.sceneController->getStartScene()->isBusy()) return std::string(scene()) + " to come to rest";
-
-    STAGE_BASE* running = stage();
-    if (!running) return std::nullopt;
-    if (auto onScreen = screenActivity(*running)) return onScreen;
-    return stepActivity(*running);
-}
-
-std::optional<std::string> GameState::screenActivity(const STAGE_BASE& stage) const {
-    const rt::Clip& box = sceneChild("itemBoxPop");
-    if (sceneChild("cutInMC").visible()) return "the cut-in card to go";
-    if (sceneChild("headerPop").isPlaying()) return "the header to come to rest";
-    if (box.isPlaying()) return "the item box to come to rest";
-    // What a popup has paused goes on only once the player has closed it.
-    if (stage._step == STAGE_BASE::STEP_STOP) return std::nullopt;
-
-    if (stage.tilemove || stage.leftMoveFlg || stage.rightMoveFlg) return "the slide to end";
-    if (stage.leftBtnOnFlg || stage.leftBtnOffFlg || stage.rightBtnOnFlg || stage.rightBtnOffFlg)
-        return "the arrows";
-    const std::size_t held = items().size();
-    if (!stage.GOSEI_ARR.empty() || (stage.getItemNo > 0 && held < kSlots)) return "an item to arrive";
-    const bool raised = box.currentFrame() == kItemBoxRaisedFrame;
-    if (raised ? stage.itemBoxDownFlg : stage.itemBoxUpFlg && held > 0) return "the item box to move";
-    return std::nullopt;
+    return stage() ? stepActivity(*stage()) : std::nullopt;
 }
 
 rt::DisplayObject* GameState::find(const std::string& path) const {

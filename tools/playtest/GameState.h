@@ -6,12 +6,12 @@
 #include <vector>
 
 namespace game {
+class GameScene;
 class Main;
 class STAGE_BASE;
 }  // namespace game
 
 namespace rt {
-class Clip;
 class DisplayObject;
 }  // namespace rt
 
@@ -44,8 +44,7 @@ public:
     rt::DisplayObject* find(const std::string& path) const;
 
 private:
-    rt::Clip& sceneChild(std::string_view name) const;
-    std::optional<std::string> screenActivity(const game::STAGE_BASE& stage) const;
+    const game::GameScene* gameScreen() const;
 
     game::Main& main_;
 };

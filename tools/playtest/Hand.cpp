@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/play/ItemBar.h"
 #include "playtest/Screen.h"
 #include "playtest/Script.h"
 
@@ -23,10 +24,10 @@ void Hand::tap(const std::string& path) {
 
 rt::Point Hand::dropPoint(const std::string& path) const {
     rt::Rect reach = session_.player().visibleArea();
-    reach.height -= kDragLift;
+    reach.height -= game::ItemBar::DRAG_LIFT;
     const rt::Rect box = require(path).globalBounds().intersected(reach);
     if (box.empty()) throw Failure(path + " is off screen, or too low for a dragged item to reach");
-    return {box.center().x, box.center().y + kDragLift};
+    return {box.center().x, box.center().y + game::ItemBar::DRAG_LIFT};
 }
 
 void Hand::drop(int itemNo, const std::string& path) {

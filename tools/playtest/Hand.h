@@ -7,9 +7,6 @@
 
 namespace playtest {
 
-/// How far above the finger the game draws a dragged item.
-inline constexpr double kDragLift = 100;
-
 /// Plays a session by the names of things, through the pointer alone.
 class Hand {
 public:

@@ -1,8 +1,9 @@
 #include "playtest/Monkey.h"
 
 #include "game/Main.h"
+#include "game/play/ItemBar.h"
 #include "game/system/MyClickManager.h"
-#include "playtest/Hand.h"
+#include "playtest/GameState.h"
 #include "playtest/Screen.h"
 #include "runtime/PointerRouter.h"
 
@@ -59,7 +60,7 @@ void Monkey::dragItem() {
         });
         while (const rt::DisplayObject* zone = takeAny(zones)) {
             const rt::Rect box = zone->globalBounds().intersected(session_.player().visibleArea());
-            if (!box.empty()) return inside({box.x, box.y + kDragLift, box.width, box.height});
+            if (!box.empty()) return inside({box.x, box.y + game::ItemBar::DRAG_LIFT, box.width, box.height});
         }
         return anywhere();
     });

@@ -62,7 +62,9 @@ std::vector<int> ItemBar::items() const {
 }
 
 bool ItemBar::isBusy() const {
-    return itemBoxPop->isPlaying() || canGrant() || !run.stage.GOSEI_ARR.empty();
+    const bool isAskedToMove =
+        isItemBoxUp ? run.stage.itemBoxDownFlg > 0 : run.stage.itemBoxUpFlg > 0 && itemNum > 0;
+    return itemBoxPop->isPlaying() || isAskedToMove || canGrant() || !run.stage.GOSEI_ARR.empty();
 }
 
 bool ItemBar::takeRelease() {

@@ -93,6 +93,12 @@ void TileSlider::serveArrowRequests() {
     if (std::exchange(stage.leftBtnOnFlg, 0) > 0) leftBtn->show();
 }
 
+bool TileSlider::isBusy() const {
+    const STAGE_BASE& stage = run.stage;
+    return isSliding() || stage.rightMoveFlg || stage.leftMoveFlg || stage.rightBtnOnFlg ||
+           stage.leftBtnOnFlg || stage.rightBtnOffFlg || stage.leftBtnOffFlg;
+}
+
 void TileSlider::takeTileFromStage() {
     tileNowNo = run.stage.setTileNoThis();
 }

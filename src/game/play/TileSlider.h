@@ -27,6 +27,8 @@ public:
     void hideButtons();
 
     bool isSliding() const { return slide.has_value(); }
+    /// A slide runs, or the stage has asked for one or for a change of the arrows.
+    bool isBusy() const;
     /// From 1; during a slide, the tile being slid to.
     int tile() const { return tileNowNo; }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <cstdio>
 
 #include "platform/graphics/Compositor.h"
 #include "platform/graphics/QtDrawing.h"
@@ -56,8 +57,14 @@ void startOffscreenQt() {
     static char name[] = "porukane2", option[] = "-platform", offscreen[] = "offscreen";
     static char* arguments[] = {name, option, offscreen, nullptr};
     static int count = 3;
+    // Qt warns of a missing desktop session, which is just what is expected here.
+    const QtMessageHandler usual =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+        });
     // Lives to the end of the process: Qt cannot be taken down among static destructors.
     new QApplication(count, arguments);
+    qInstallMessageHandler(usual);
 }
 
 }  // namespace platform
