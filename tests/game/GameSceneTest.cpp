@@ -20,7 +20,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // Stage numbers.
-constexpr int CHIKOKU = 2, ROSE = 4, MONEY = 6, GACHA = 8, OBAKE = 10, OMAMAGOTO = 18, TRAIN = 27;
+constexpr int CHIKOKU = 2, ROSE = 4, MONEY = 6, GACHA = 8, OBAKE = 10, OMAMAGOTO = 18, RPG = 23, RALLY = 25,
+              TRAIN = 27, ROBOT = 30;
 
 /// A stage without a puzzle, which the test steers. It takes what is dropped on its upper half.
 class ProbeStage : public STAGE_BASE {
@@ -35,6 +36,7 @@ public:
     void _start() override {
         STAGE_BASE::_start();
         _step = STEP_GAME;
+        setBGMFlag = main.pro->getStageSelectNo() != CHIKOKU;
     }
     void play_loop() override { ++ticks; }
     bool hitCheck(const ItemMC& item) override {
@@ -66,14 +68,14 @@ class GameSceneTest : public GameFixture {
 protected:
     enum Run { FRESH, RETRY };
 
-    GameSceneTest() {
+    explicit GameSceneTest(bool pastTutorial = true) {
         scenes().loading->removeFromParent();
         main().sceneController =
             std::make_unique<SceneController>(main(), ads, [](auto, auto) { return false; });
         scenes().registScence<ProbeScene>(SceneClass::GameScene);
         scenes().registScence<EmptyScene>(SceneClass::TitleScene);
         pro().setStageSelectNo(1);
-        pro().tutorialEnd();
+        if (pastTutorial) pro().tutorialEnd();
     }
 
     SceneController& scenes() { return *main().sceneController; }
@@ -166,6 +168,33 @@ TEST_F(GameSceneTest, SkippingIsOfferedOnlyForAnOpeningSeenBefore) {
     finishSceneChange();
     EXPECT_FALSE(shown("cutInMC"));
     EXPECT_FALSE(shown("skipBtn"));
+}
+
+class FirstPlayTest : public GameSceneTest {
+protected:
+    FirstPlayTest() : GameSceneTest(false) {}
+};
+
+TEST_F(FirstPlayTest, TheTutorialHasTheScreenToItself) {
+    begin(1, FRESH);
+    tick(30);
+    EXPECT_EQ(stage().ticks, 30);
+    for (const char* path : {"cutInMC", "headerPop.header", "cameraBtn"}) EXPECT_FALSE(shown(path)) << path;
+}
+
+TEST_F(GameSceneTest, ChoosesTheMusicByStageAndRun) {
+    const std::tuple<int, Run, std::string> cases[] = {
+        {CHIKOKU, RETRY, "BGM_MAIN"}, {RPG, FRESH, "BGM_RPG"}, {ROBOT, RETRY, "BGM_MAIN"},
+        {RALLY, FRESH, ""},           {RPG, RETRY, "BGM_RPG"}, {RALLY, RETRY, ""},
+    };
+    for (const auto& [stageNo, run, expected] : cases) {
+        enter(stageNo, run);
+        std::string music;
+        for (const auto& sound : host.audio.playing()) {
+            if (sound.symbol.starts_with("BGM_")) music += sound.symbol;
+        }
+        EXPECT_EQ(music, expected) << "stage " << stageNo;
+    }
 }
 
 TEST_F(GameSceneTest, AStageWithoutAClassLeadsToTheTitle) {
@@ -283,13 +312,15 @@ TEST_F(GameSceneTest, SomeStagesStartWithItems) {
     EXPECT_TRUE(shown("itemBoxPop.itemBox"));
 }
 
-TEST_F(GameSceneTest, TheCapsuleStagesThirdItemComesInTwos) {
+TEST_F(GameSceneTest, TheCapsuleStagesThirdItemComesInTwosWhenBothFit) {
     enter(GACHA);
+    give({1, 2, 1, 2});
     stage().getItem(3);
-    settle();
+    pickUp(4);
+    letGo(ON_TARGET);
     EXPECT_EQ(screen().popups().itemGetPop->child<ItemMC>("_dialogMC._itemMC")->itemTag, "ITEM_BMP_GACHA_4");
     closeNotice();
-    EXPECT_THAT(items(), ElementsAre(3, 3));
+    EXPECT_THAT(items(), ElementsAre(1, 2, 1, 3, 3));
     EXPECT_THAT(stage().noticed, ElementsAre(3));
 }
 

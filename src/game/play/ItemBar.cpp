@@ -124,7 +124,9 @@ void ItemBar::parkDraggedIcon() {
 // Items coming and going
 
 bool ItemBar::canGrant() const {
-    return run.stage.getItemNo > 0 && itemNum < itemMax;
+    const int itemNo = run.stage.getItemNo;
+    const int slotsNeeded = itemNo == run.quirks.pairedItem ? 2 : 1;
+    return itemNo > 0 && itemNum + slotsNeeded <= itemMax;
 }
 
 void ItemBar::getItem1() {
@@ -133,7 +135,7 @@ void ItemBar::getItem1() {
     const bool withNotice = std::exchange(stage.itemGetPopNoFlg, 0) != 1 && isUnderWay;
     const int itemNo = stage.takeItem();
     getItem2(itemNo, withNotice);
-    if (itemNo == run.quirks.pairedItem && itemNum < itemMax) getItem2(itemNo, false);
+    if (itemNo == run.quirks.pairedItem) getItem2(itemNo, false);
 }
 
 void ItemBar::getItem2(int itemNo, bool withNotice) {
