@@ -97,6 +97,7 @@ void paintAtRest(rt::Recorder& recorder, const Subject& stage) {
         const Actor& actor = stage.symbol->actors[i];
         const bool rests = actor.name.starts_with("normal") || actor.name.starts_with("idle") ||
                            actor.name.starts_with("button");
+        if (actor.name.starts_with("idle_op")) continue;
         const Subject child = stage.descend(i);
         if (actor.named && rests && child.symbol && child.symbol->findActor("mc1")) {
             const Subject first = child.descend(*child.symbol->findActor("mc1"));
