@@ -65,6 +65,25 @@ TEST(Playtest, FailsAtTheLineThatIsWrongOrUntrue) {
         EXPECT_THAT(run(commands), HasSubstr(message)) << commands;
 }
 
+TEST(Playtest, FailsOnWhatAPlayerCouldNotDoInAStage) {
+    const std::pair<const char*, const char*> scripts[] = {
+        {"expect hidden hitArea_typo", "there is no hitArea_typo"},
+        {"tap clearAnim", "clearAnim is hidden"},
+        {"tap swipeHitArea_blue", "has its taps turned off"},
+        {"tap @GameScene._menuBtn\ntap hitArea_cat", "is covered by @MenuPop"},
+        {"press left", "leftBtn is hidden"},
+        {"drop 1 swipeHitArea_blue", "item 1 is not in the bar"},
+        {"tap hitArea_nekojarashi\nexpect items", "the bar is '1'"},
+        {"tap hitArea_nekojarashi\ntap 5 500\nexpect sound SE_ITEM_GET", "was not started"},
+        {"tap! hitArea_cat\nuntil bad2Anim last\ntick 2\nexpect playing", "an ending has begun"},
+        {"tap hitArea_cat\nexpect ending BAD1", "the ending is 'BAD2'"},
+        {"tap hitArea_cat\nexpect ending BAD2 1", "the pattern is '0'"},
+    };
+    for (const auto& [commands, message] : scripts) {
+        EXPECT_THAT(run(std::string("stage CHIKOKU\n") + commands), HasSubstr(message)) << commands;
+    }
+}
+
 TEST(Playtest, FailsOnAnErrorAndOnWhatIsMissing) {
     rt::Subscription hook;
     const auto failureOf = [&](std::function<void(Session&)> act) {
@@ -92,8 +111,9 @@ TEST(Playtest, TheSameSeedGivesTheSameMonkey) {
 
 TEST(Playtest, FilmsAFailedCaseToo) {
     const platform::TempDir folder;
-    EXPECT_NE(run("tap 320 100\ntick 24\nexpect stickers 9", {.filmDir = folder.path()}), "ok");
-    EXPECT_FALSE(QImage(QString::fromStdString(folder.path() + "/t-one.png")).isNull());
+    EXPECT_NE(run("stage! CHIKOKU\ntick 60\nexpect stickers 9", {.filmDir = folder.path()}), "ok");
+    const QImage sheet(QString::fromStdString(folder.path() + "/t-one.png"));
+    EXPECT_GT(sheet.width(), 2 * sheet.height()) << "there should be a row of frames";
 }
 
 }  // namespace

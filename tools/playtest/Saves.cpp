@@ -48,6 +48,7 @@ void finishTutorial(game::Main& main) {
 void enterStage(game::Main& main, const std::string& tag) {
     game::Pro& pro = *main.pro;
     const int stageNo = stageNoOf(*main.tables, tag);
+    pro.playMainBgm();
     pro.setRetryFlg(0);
     pro.GameStepFlg = 0;
     if (pro.checkStageStat(stageNo) == Tables::STEP_NEW) pro.setNewStageFlg(1);
