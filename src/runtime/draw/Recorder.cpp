@@ -27,7 +27,7 @@ void Recorder::addArea(const Rect& area, const Matrix& matrix) {
 }
 
 void Recorder::add(DrawOp op) {
-    if (op.bounds.empty() || (view_ && !view_->intersects(op.bounds))) return;
+    if (op.bounds.empty() || op.matrix.magnitude() == 0 || (view_ && !view_->intersects(op.bounds))) return;
     ops_.push_back(std::move(op));
 }
 
