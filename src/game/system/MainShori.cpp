@@ -5,6 +5,7 @@
 #include "game/Main.h"
 #include "game/lib/Pro.h"
 #include "game/lib/SoundMaster.h"
+#include "game/system/AdManager.h"
 #include "game/system/BaseLoading.h"
 #include "game/system/MyClickManager.h"
 #include "game/system/SaveData/BaseSharedObject.h"
@@ -114,7 +115,7 @@ void MainShori::measureDisplay() {
 }
 
 void MainShori::buildServices(const std::string& /*lang*/, bool /*enableDebugLog*/) {
-    // TODO(ads): main->adManager, before the services.
+    main->adManager = std::make_shared<AdManager>();
 
     // TODO(services): share, pushNotification, notification, analytics, firebase, tenjin, idfa, ump, optIn.
 }
