@@ -1,4 +1,5 @@
-// These tests run on an X server of their own, at a fractional pixel ratio, and without a sound device.
+// These tests run on an X server of their own, at a fractional pixel ratio, and without a sound device or a
+// desktop session.
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("QT_SCALE_FACTOR", "1.5");
     qputenv("ALSOFT_DRIVERS", "none");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 
     const int status = [] {
         const auto application = platform::Application::start();
