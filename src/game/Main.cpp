@@ -10,6 +10,7 @@
 #include "game/GameScene.h"
 #include "game/SoundDG.h"
 #include "game/Tables.h"
+#include "game/legal/TermsGate.h"
 #include "game/lib/BitmapDataMaster.h"
 #include "game/lib/Pro.h"
 #include "game/lib/SoundMaster.h"
@@ -149,7 +150,8 @@ void Main::setUpSound() {
 }
 
 void Main::connectServer() {
-    // TODO(services): serverAccess, termsGate, App::setErrorReporter, appLaunchApiRequest without dialogs.
+    termsGate = std::make_shared<TermsGate>();
+    // TODO(services): serverAccess, App::setErrorReporter, appLaunchApiRequest without dialogs.
 }
 
 void Main::loadPlayData() {

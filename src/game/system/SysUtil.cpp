@@ -40,7 +40,7 @@ std::string SysUtil::appServerUrl(const std::string& path) {
 }
 
 std::string SysUtil::webHostUrl(const std::string& path) {
-    return "https://" + rt::host().settings.get("webDomain", app().domain) + path;
+    return "https://" + rt::host().settings.get("webDomain", "www.quillmarsh.example") + path;
 }
 
 void SysUtil::openUrl(const std::string& url) {

@@ -22,7 +22,7 @@ public:
 
     /// The address of a path, with its query, on the app server.
     static std::string appServerUrl(const std::string& path);
-    /// The same on the host of the legal pages: the setting "webDomain", or else the app server.
+    /// The same on the host of the legal pages: the setting "webDomain".
     static std::string webHostUrl(const std::string& path);
     /// A failure to open is ignored.
     static void openUrl(const std::string& url);

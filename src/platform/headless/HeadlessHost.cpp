@@ -5,8 +5,8 @@
 
 #include "platform/graphics/FrameRenderer.h"
 #include "platform/graphics/QtGraphics.h"
+#include "platform/standin/StandInPlugins.h"
 #include "platform/system/DiskFiles.h"
-#include "platform/system/NoPlugins.h"
 #include "platform/system/SeededRandom.h"
 #include "platform/system/TempDir.h"
 #include "platform/web/WindowlessWebViews.h"
@@ -16,16 +16,17 @@
 namespace platform {
 
 struct HeadlessHost::Parts {
-    Parts(const HeadlessOptions& options, rt::Http& http)
+    Parts(const HeadlessOptions& options, rt::Http& http, Prompter& prompter)
         : files(options.storageDir.empty() ? scratch.path() : options.storageDir),
           random(options.seed),
+          plugins(options.device, prompter),
           webViews(http),
           library(graphics, options.artDir.empty() ? files.assetPath("art") : options.artDir) {}
 
     TempDir scratch;
     DiskFiles files;
     SeededRandom random;
-    NoPlugins plugins;
+    StandInPlugins plugins;
     WindowlessWebViews webViews;
     QtGraphics graphics;
     rt::Library library;
@@ -38,7 +39,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
     startOffscreenQt();
     if (!options_.http) options_.http = &http;
     if (!options_.audio) options_.audio = &audio;
-    parts_ = std::make_unique<Parts>(options_, *options_.http);
+    parts_ = std::make_unique<Parts>(options_, *options_.http, prompter);
     if (!options_.files) options_.files = &parts_->files;
     if (!options_.plugins) options_.plugins = &parts_->plugins;
     if (!options_.webViews) options_.webViews = &parts_->webViews;
@@ -53,6 +54,10 @@ QtGraphics& HeadlessHost::graphics() {
 
 WindowlessWebViews& HeadlessHost::webViews() {
     return parts_->webViews;
+}
+
+StandInPlugins& HeadlessHost::plugins() {
+    return parts_->plugins;
 }
 
 void HeadlessHost::restartPlayer() {

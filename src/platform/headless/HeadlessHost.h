@@ -6,6 +6,7 @@
 
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/headless/ScriptedHttp.h"
+#include "platform/headless/ScriptedPrompter.h"
 #include "platform/headless/SilentAudio.h"
 #include "platform/headless/VirtualClock.h"
 #include "platform/system/DeviceProfile.h"
@@ -15,6 +16,7 @@
 namespace platform {
 
 class QtGraphics;
+class StandInPlugins;
 class WindowlessWebViews;
 
 struct HeadlessOptions {
@@ -52,6 +54,7 @@ public:
 
     QtGraphics& graphics();
     WindowlessWebViews& webViews();
+    StandInPlugins& plugins();
     rt::Files& files() { return *options_.files; }
     rt::Settings& settings() { return options_.settings; }
 
@@ -59,6 +62,7 @@ public:
     HeadlessSystem system;
     SilentAudio audio;
     ScriptedHttp http;
+    ScriptedPrompter prompter;
 
 private:
     struct Parts;

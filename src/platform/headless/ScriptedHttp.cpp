@@ -1,20 +1,16 @@
 #include "platform/headless/ScriptedHttp.h"
 
-#include "runtime/Player.h"
+#include "platform/standin/StandInServers.h"
 
 namespace platform {
 
 std::unique_ptr<rt::HttpCall> ScriptedHttp::send(const rt::HttpRequest& request, Completion onDone) {
-    struct Call : rt::HttpCall {
-        rt::Subscription reply;
-    };
-
     requests.push_back(request);
-    auto call = std::make_unique<Call>();
-    const auto response = responder ? responder(request) : rt::HttpResponse{.error = "there is no network"};
-    if (response)
-        call->reply = rt::player().after(1, [onDone = std::move(onDone), response] { onDone(*response); });
-    return call;
+    auto response =
+        responder
+            ? responder(request)
+            : standInServers::answer(request).value_or(rt::HttpResponse{.error = "there is no network"});
+    return response ? replySoon(std::move(*response), std::move(onDone)) : std::make_unique<rt::HttpCall>();
 }
 
 }  // namespace platform

@@ -11,7 +11,7 @@ class ScriptedHttp : public rt::Http {
 public:
     std::unique_ptr<rt::HttpCall> send(const rt::HttpRequest& request, Completion onDone) override;
 
-    /// An empty answer is silence. Without a responder every request fails.
+    /// An empty answer is silence. Without a responder only the stand-in servers can be reached.
     std::function<std::optional<rt::HttpResponse>(const rt::HttpRequest&)> responder;
     std::vector<rt::HttpRequest> requests;
 };

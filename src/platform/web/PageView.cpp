@@ -54,6 +54,7 @@ void PageView::arrive(const rt::HttpResponse& response) {
     if (failure.empty()) {
         locationChanged.notify(url);
     } else {
+        errorCode_ = response.status;
         failed.notify(failure);
     }
     complete();

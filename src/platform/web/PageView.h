@@ -20,6 +20,7 @@ public:
     void setVisible(bool visible) override { visible_ = visible; }
     std::string location() const override { return location_; }
     std::string title() const override { return title_; }
+    int errorCode() const override { return errorCode_; }
 
     /// The player taps a link of the page; `href` may be relative.
     void follow(const std::string& href);
@@ -47,6 +48,7 @@ private:
     std::string title_;
     std::string html_;
     rt::Rect viewport_;
+    int errorCode_ = 0;
     bool visible_ = false;
     rt::Lifetime lifetime_;
 };

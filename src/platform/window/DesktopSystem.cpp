@@ -6,6 +6,10 @@
 #include <QUrl>
 #include <iostream>
 
+#include "platform/standin/StandInServers.h"
+#include "runtime/Player.h"
+#include "runtime/host/Files.h"
+
 namespace platform {
 
 std::string DesktopSystem::appVersion() const {
@@ -21,6 +25,11 @@ void DesktopSystem::log(const std::string& line) {
 }
 
 bool DesktopSystem::openUrl(const std::string& url) {
+    if (const auto page = standInServers::localPage(url)) {
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(*page))))
+            browserMissed.notify(rt::host().files.read(*page).value_or(""));
+        return true;
+    }
     const QUrl address(QString::fromStdString(url));
     const QStringList schemes{"https", "http", "itms-apps", "market"};
     return address.isValid() && schemes.contains(address.scheme()) && QDesktopServices::openUrl(address);

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "runtime/Signal.h"
 #include "runtime/host/System.h"
 
 namespace platform {
@@ -17,7 +18,7 @@ public:
     std::string appVersion() const override;
     std::string runtimeVersion() const override;
     void log(const std::string& line) override;
-    /// Only web and store addresses are opened.
+    /// Only web and store addresses are opened. One of a stand-in server opens its local page.
     bool openUrl(const std::string& url) override;
     std::string clipboard() const override;
     void setClipboard(const std::string& text) override;
@@ -25,6 +26,9 @@ public:
     void setKeepAwake(bool) override {}
     void setAmbientAudio(bool) override {}
     void requestExit() override;
+
+    /// No browser took the local page with this HTML.
+    rt::Signal<const std::string&> browserMissed;
 
 private:
     rt::DeviceInfo device_;

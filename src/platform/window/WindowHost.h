@@ -5,14 +5,16 @@
 
 #include "platform/graphics/QtGraphics.h"
 #include "platform/net/QtHttp.h"
+#include "platform/standin/StandInPlugins.h"
+#include "platform/standin/StandInServers.h"
 #include "platform/system/DeviceProfile.h"
 #include "platform/system/DiskFiles.h"
-#include "platform/system/NoPlugins.h"
 #include "platform/system/SeededRandom.h"
 #include "platform/web/BrowserView.h"
 #include "platform/window/DesktopSystem.h"
 #include "platform/window/FrameLoop.h"
 #include "platform/window/GameWindow.h"
+#include "platform/window/PromptSheets.h"
 #include "platform/window/QuitSignals.h"
 #include "platform/window/RealClock.h"
 #include "runtime/Player.h"
@@ -44,9 +46,11 @@ private:
     DesktopSystem system_;
     QtGraphics graphics_;
     std::unique_ptr<rt::Audio> audio_;
-    QtHttp http_;
-    NoPlugins plugins_;
+    QtHttp network_;
+    StandInHttp http_{network_};
     GameWindow window_;
+    PromptSheets sheets_{window_};
+    StandInPlugins plugins_;
     BrowserViews webViews_{http_, window_};
     rt::Library library_{graphics_, files_.assetPath("art")};
     rt::Player player_{
@@ -56,6 +60,8 @@ private:
     QuitSignals signals_{[this] { quit(); }};
     rt::Subscription closing_ = window_.closeRequested.subscribe([this] { quit(); });
     rt::Subscription minimising_ = window_.minimisedChanged.subscribe([this](bool on) { setActive(!on); });
+    rt::Subscription browsing_ =
+        system_.browserMissed.subscribe([this](const std::string& html) { sheets_.showPage(html); });
     bool active_ = true;
     bool quitting_ = false;
 };

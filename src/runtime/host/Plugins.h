@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -32,6 +33,8 @@ public:
 
     /// Null when this device has no such plug-in.
     virtual std::shared_ptr<Plugin> open(const std::string& id) = 0;
+    /// Of a plug-in packaged with the app, whether or not this device can open it.
+    virtual std::optional<std::string> version(const std::string& /*id*/) const { return std::nullopt; }
 };
 
 }  // namespace rt

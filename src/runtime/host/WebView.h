@@ -23,6 +23,8 @@ public:
     /// Exactly the text that was requested.
     virtual std::string location() const = 0;
     virtual std::string title() const = 0;
+    /// Of the load that failed last: its HTTP status, or 0 when no reply arrived.
+    virtual int errorCode() const = 0;
 
     /// Asked before a link is followed; answering false cancels the navigation.
     std::function<bool(const std::string& url)> allowNavigation;
@@ -36,6 +38,7 @@ class WebViews {
 public:
     virtual ~WebViews() = default;
 
+    /// Null on a platform that has no web view.
     virtual std::unique_ptr<WebView> create() = 0;
 };
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/standin/Prompter.h"
+
+namespace platform {
+
+class GameWindow;
+
+/// Shows each prompt as a sheet that covers the window, as a phone's system dialogs cover the app.
+class PromptSheets : public Prompter {
+public:
+    explicit PromptSheets(GameWindow& window) : window_(window) {}
+
+    void ask(const Prompt& prompt, Answer onAnswer) override;
+    /// Shows one of the game's own pages, for a desktop that has no browser.
+    void showPage(const std::string& html);
+
+private:
+    GameWindow& window_;
+};
+
+}  // namespace platform
