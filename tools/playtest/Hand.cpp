@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-#include "game/Main.h"
-#include "game/lib/Pro.h"
 #include "game/play/ItemBar.h"
-#include "game/system/SceneController.h"
 #include "playtest/Screen.h"
 #include "playtest/Script.h"
-#include "runtime/art/Library.h"
 
 namespace playtest {
 
@@ -52,11 +48,6 @@ void Hand::settle() {
 }
 
 void Hand::retry() {
-    // TODO(result): drop this block, and its four includes, once the result screen is wired in.
-    if (state().isEnding() && !session_.player().library().has("ResultPop")) {
-        session_.main().pro->setRetryFlg(1);
-        return session_.main().sceneController->toScene(game::SceneClass::GameScene);
-    }
     if (screen::topmost("ResultPop")) {
         settle();
         return tap("@ResultPop._dialogMC._retryBtn");

@@ -4,8 +4,10 @@
 
 #include "game/Main.h"
 #include "game/lib/SoundMaster.h"
+#include "game/pop/HintPop.h"
 #include "game/pop/ItemGetPop.h"
 #include "game/pop/MenuPop.h"
+#include "game/pop/ResultPop.h"
 #include "game/stage/STAGE_BASE.h"
 #include "runtime/Player.h"
 
@@ -88,12 +90,18 @@ void GamePopups::openCamera(rt::PicturePtr /*photo*/, int /*tileNo*/) {
 // Popups over the menu and the result
 
 void GamePopups::openResult() {
-    // TODO(result): onTop(resultPop)._set(endTag, resultAnimPatern); closeCallBack to an existing hintPop;
-    // _open().
+    onTop(resultPop)._set(run.stage.endTag, run.stage.resultAnimPatern);
+    if (hintPop) reportCloseToResult(*hintPop);
+    resultPop->_open();
+}
+
+void GamePopups::reportCloseToResult(BasePop& pop) {
+    if (resultPop) pop.setCallBackFunction([this] { resultPop->closeCallBack(); });
 }
 
 void GamePopups::openHint() {
-    // TODO(result): onTop(hintPop)._open(), with the result screen's closeCallBack if there is one.
+    reportCloseToResult(onTop(hintPop));
+    hintPop->_open();
 }
 
 void GamePopups::openStageShare() {
@@ -111,7 +119,7 @@ bool GamePopups::pump() {
     if (itemGetPop) itemGetPop->_loop();
     // TODO(book): _loop of cameraPop.
 
-    // TODO(result): _loop of hintPop.
+    if (hintPop) hintPop->_loop();
 
     // TODO(book): _loop of stickerPopHint, stageSharePop and sharePop.
     if (resultPop) serveResult();
@@ -120,7 +128,11 @@ bool GamePopups::pump() {
 }
 
 void GamePopups::serveResult() {
-    // TODO(result): _loop, then openFlg: 1 openHint, 2 openStageShare, above 100 onTop(sharePop) (book's).
+    resultPop->_loop();
+    const int request = std::exchange(resultPop->openFlg, 0);
+    if (request == ResultPop::OPEN_HINT) openHint();
+    if (request == ResultPop::OPEN_SHARE) openStageShare();
+    // TODO(result): above OPEN_STICKER_SHARE, onTop(sharePop).
 }
 
 void GamePopups::serveMenu() {

@@ -67,6 +67,7 @@ private:
 
     void serveMenu();
     void serveResult();
+    void reportCloseToResult(BasePop& pop);
     void openHint();
     void openStageShare();
     void openMissingStickers();

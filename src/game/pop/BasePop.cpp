@@ -3,7 +3,10 @@
 #include "corvale/utility/McUtil.h"
 #include "game/ButtonManager.h"
 #include "game/Main.h"
+#include "game/lib/Pro.h"
+#include "game/lib/SoundMaster.h"
 #include "game/system/MyClickManager.h"
+#include "game/system/SceneController.h"
 
 namespace game {
 
@@ -42,13 +45,25 @@ void BasePop::dogaCloseCommon() {
     gotoAndPlay("POP_CLOSE");
 }
 
-void BasePop::frameEnd() {
+void BasePop::park() {
     stop();
     hide();
     setX(PARKED_X);
     stat = 0;
+}
+
+void BasePop::frameEnd() {
+    park();
     // A copy, since the callback may replace itself.
     if (const auto callback = callBackFunction) callback();
+}
+
+void BasePop::leaveTo(SceneClass sceneClass, int retryFlg) {
+    main.pro->setRetryFlg(retryFlg);
+    main.sceneController->toScene(sceneClass);
+    main.soundMaster->stopSEAll();
+    main.soundMaster->playSE("SE_BUTTON");
+    main.myClickManager->removeEventListenerAll(*this);
 }
 
 void BasePop::addCloseButton(rt::Ref<rt::Container> button, PointerCallback handler, double size) {

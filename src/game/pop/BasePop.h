@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/system/MyClick.h"
+#include "game/system/SceneClass.h"
 #include "runtime/display/Clip.h"
 
 namespace game {
@@ -47,6 +48,10 @@ protected:
     BasePop(std::string_view symbol, std::optional<Timeline> timeline);
 
     void openCommon();
+    /// The end of a close, without the callback.
+    void park();
+    /// Leaves the running stage for a retry or another scene, and takes no more taps.
+    void leaveTo(SceneClass sceneClass, int retryFlg);
     void addCloseButton(rt::Ref<rt::Container> button, PointerCallback handler, double size);
     /// Open and at rest: only then does a popup's loop act on its buttons.
     bool isReady() const { return stat > 0 && !isPlaying(); }

@@ -3,10 +3,7 @@
 #include "game/ButtonManager.h"
 #include "game/Main.h"
 #include "game/lib/Pro.h"
-#include "game/lib/SoundMaster.h"
 #include "game/mc/StickerBox.h"
-#include "game/system/MyClickManager.h"
-#include "game/system/SceneController.h"
 
 namespace game {
 
@@ -39,14 +36,6 @@ bool MenuPop::_loop() {
 void MenuPop::frameEnd() {
     btnFlg = 0;  // A button tapped while the menu closed must not fire when it opens again.
     BasePop::frameEnd();
-}
-
-void MenuPop::leaveTo(SceneClass sceneClass, int retryFlg) {
-    main.pro->setRetryFlg(retryFlg);
-    main.sceneController->toScene(sceneClass);
-    main.soundMaster->stopSEAll();
-    main.soundMaster->playSE("SE_BUTTON");
-    main.myClickManager->removeEventListenerAll(*this);
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/pop/BasePop.h"
-#include "game/system/SceneClass.h"
 
 namespace game {
 
@@ -22,8 +21,6 @@ public:
 
 private:
     enum Button { CLOSE = 1, HINT, RETRY, STAGE_SELECT, SHARE, STICKERS };
-
-    void leaveTo(SceneClass sceneClass, int retryFlg);
 };
 
 }  // namespace game
