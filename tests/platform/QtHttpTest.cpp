@@ -101,17 +101,26 @@ TEST_F(QtHttpTest, FailsOnWhatIsNoCompleteReplyFromTheWeb) {
     }
 }
 
-TEST_F(QtHttpTest, GivesUpOnAnEndlessReply) {
+TEST_F(QtHttpTest, ALongReplyArrivesWhole) {
+    const std::string body(3 << 20, 'x');
     LoopbackServer server;
-    server->Get("/(.*)", [](const Request& in, Response& out) {
-        out.set_chunked_content_provider(in.matches[1].str(), [](std::size_t, httplib::DataSink& sink) {
-            const std::string filler(1 << 16, 'x');
-            return sink.write(filler.data(), filler.size());
-        });
+    server->Get("/",
+                [&](const Request&, Response& out) { out.set_content(body, "application/octet-stream"); });
+    EXPECT_EQ(fetch({server.url("/")}).body.size(), body.size());
+}
+
+TEST_F(QtHttpTest, GivesUpOnAnEndlessReplyPlainOrCompressed) {
+    // A zlib stream, after the length that Qt puts before it.
+    const QByteArray bomb = qCompress(QByteArray(2 * QtHttp::kMaxReplyBytes, 'x')).mid(4);
+    LoopbackServer server;
+    server->Get("/(.*)", [&](const Request& in, Response& out) {
+        out.set_header("Content-Encoding", in.matches[1].str());
+        out.set_chunked_content_provider(
+            "application/octet-stream",
+            [&](std::size_t, httplib::DataSink& sink) { return sink.write(bomb.data(), bomb.size()); });
     });
-    EXPECT_EQ(fetch({server.url("/application/octet-stream")}).error, "the reply is too large");
-    // The server compresses text, which makes this one a bomb.
-    EXPECT_NE(fetch({server.url("/text/plain")}).error, "");
+    EXPECT_EQ(fetch({server.url("/identity")}).error, "the reply is too large");
+    EXPECT_EQ(fetch({server.url("/deflate")}).error, "the reply is too large");
 }
 
 TEST_F(QtHttpTest, AbortedCallsDeliverNothingAndSilenceDoesNotDelayExit) {

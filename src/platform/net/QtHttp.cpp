@@ -10,6 +10,9 @@
 namespace platform {
 namespace {
 
+/// Keeps Qt's network thread from piling up more than one turn of the event loop can take.
+constexpr int kReadAheadBytes = 256 << 10;
+
 class Call : public rt::HttpCall {
 public:
     /// Without a reply, the call fails as one to an address that is not of the web.
@@ -18,14 +21,10 @@ public:
             QTimer::singleShot(0, lifetime_.guard([this] { finish("not a web address"); }));
             return;
         }
+        reply->setReadBufferSize(kReadAheadBytes);
         QObject::connect(reply, &QNetworkReply::readyRead, lifetime_.guard([this] { receive(); }));
         QObject::connect(reply, &QNetworkReply::finished,
                          lifetime_.guard([this] { finish(transferError()); }));
-        // After a fault in a compressed body, Qt does not finish until the server does.
-        const auto giveUp = lifetime_.guard([this](QNetworkReply::NetworkError) {
-            if (std::string error = transferError(); !error.empty()) finish(std::move(error));
-        });
-        QObject::connect(reply, &QNetworkReply::errorOccurred, reply, giveUp, Qt::QueuedConnection);
     }
 
     ~Call() override { abort(); }
@@ -87,6 +86,8 @@ std::unique_ptr<rt::HttpCall> QtHttp::send(const rt::HttpRequest& request, Compl
         return std::make_unique<Call>(nullptr, std::move(onDone));
 
     QNetworkRequest outgoing(url);
+    // Qt would inflate a compressed reply on the game's thread, where a huge one stalls it for seconds.
+    outgoing.setRawHeader("Accept-Encoding", "identity");
     for (const auto& [name, value] : request.headers) {
         outgoing.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     }
