@@ -39,7 +39,7 @@ void PuzzleStage::play_loop() {
         case STEP_BAD:
         case STEP_CLEAR: return followEndTarget();
         case STEP_BAD_RESULT:
-        case STEP_CLEAR_RESULT: followFade(); return followEndTarget();
+        case STEP_CLEAR_RESULT: return onEpilogueFrame(key);
         default: return onOwnStep(isMoving ? 0 : key);
     }
 }
@@ -59,6 +59,11 @@ void PuzzleStage::playGame(int key) {
         }
     }
     onGameFrame();
+}
+
+void PuzzleStage::onEpilogueFrame(int) {
+    followFade();
+    followEndTarget();
 }
 
 void PuzzleStage::followFade() {

@@ -71,6 +71,8 @@ protected:
     virtual void onGameFrame() {}
     /// Every frame of one of the stage's own steps, with the frame's tap key or 0.
     virtual void onOwnStep(int) {}
+    /// Every frame of an epilogue's step, likewise. Follows the fade and the clip of `playEpilogue`.
+    virtual void onEpilogueFrame(int key);
 
     void bindTaps(std::initializer_list<std::pair<ClipRef, int>> keys);
     void initAnimations(Clips clips);

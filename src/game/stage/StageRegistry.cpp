@@ -7,6 +7,7 @@ namespace game {
 namespace {
 
 const std::map<std::string_view, rt::Ref<STAGE_BASE> (*)()> STAGES = {
+    {"TUTORIAL", makeTutorial},
     {"CHIKOKU", makeChikoku},
 };
 

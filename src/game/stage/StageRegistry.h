@@ -11,6 +11,7 @@ rt::Ref<STAGE_BASE> makeStage(std::string_view tag);
 bool hasStage(std::string_view tag);
 
 // Each stage's file defines its own.
+rt::Ref<STAGE_BASE> makeTutorial();
 rt::Ref<STAGE_BASE> makeChikoku();
 
 }  // namespace game
