@@ -9,6 +9,7 @@
 #include "game/ButtonManager.h"
 #include "game/GameScene.h"
 #include "game/SoundDG.h"
+#include "game/StickerScene.h"
 #include "game/Tables.h"
 #include "game/legal/TermsGate.h"
 #include "game/lib/BitmapDataMaster.h"
@@ -139,7 +140,7 @@ void Main::setUpScenes() {
 
     sceneController->registScence<BlankScene>(SceneClass::SelectScene);  // TODO(select)
 
-    sceneController->registScence<BlankScene>(SceneClass::StickerScene);  // TODO(book)
+    sceneController->registScence<StickerScene>(SceneClass::StickerScene);
 }
 
 void Main::setUpSound() {

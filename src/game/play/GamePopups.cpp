@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "game/Main.h"
+#include "game/lib/Pro.h"
 #include "game/lib/SoundMaster.h"
+#include "game/pop/CameraPop.h"
 #include "game/pop/HintPop.h"
 #include "game/pop/ItemGetPop.h"
 #include "game/pop/MenuPop.h"
 #include "game/pop/ResultPop.h"
+#include "game/pop/SettingPop.h"
+#include "game/pop/SharePop.h"
+#include "game/pop/StageSharePop.h"
+#include "game/pop/StickerPop.h"
 #include "game/stage/STAGE_BASE.h"
 #include "runtime/Player.h"
 
@@ -79,12 +85,15 @@ void GamePopups::openMenu() {
 }
 
 void GamePopups::openSettings() {
-    // TODO(book): as openMenu, with settingPop.
+    pauseStage("SE_BUTTON");
+    inLayer(settingPop, MENU_LAYER).setCallBackFunction([this] { popClouseCallBack(); });
+    settingPop->_open();
 }
 
-void GamePopups::openCamera(rt::PicturePtr /*photo*/, int /*tileNo*/) {
-    // TODO(book): pauseStage("SE_CAMERA"); cameraPop in STAGE_LAYER, popClouseCallBack(n), _open(photo,
-    // tileNo).
+void GamePopups::openCamera(rt::PicturePtr photo, int tileNo) {
+    pauseStage("SE_CAMERA");
+    inLayer(cameraPop, STAGE_LAYER).setCallBackFunction([this](int n) { popClouseCallBack(n); });
+    cameraPop->_open(std::move(photo), tileNo);
 }
 
 // Popups over the menu and the result
@@ -105,26 +114,36 @@ void GamePopups::openHint() {
 }
 
 void GamePopups::openStageShare() {
-    // TODO(book): onTop(stageSharePop)._open(run.stgNo), with the result's closeCallBack if any; "SE_BUTTON".
+    // TODO(result): when it is built while the result screen is up, give it that screen's closeCallBack.
+    onTop(stageSharePop)._open(run.stgNo);
+    run.main.soundMaster->playSE("SE_BUTTON");
+}
+
+void GamePopups::openStickerShare(int stickerNo) {
+    onTop(sharePop)._open();
+    sharePop->delateCallBackFunction();
+    sharePop->setSticker(stickerNo);
 }
 
 void GamePopups::openMissingStickers() {
-    // TODO(book): onTop(stickerPopHint).setHintStickerArr(run.stgNo);
-    // _open(pro->getStageSticker(run.stgNo)[1]).
+    onTop(stickerPopHint).setHintStickerArr(run.stgNo);
+    stickerPopHint->_open(run.main.pro->getStageSticker(run.stgNo).at(1));
 }
 
 // Every frame
 
 bool GamePopups::pump() {
     if (itemGetPop) itemGetPop->_loop();
-    // TODO(book): _loop of cameraPop.
+    if (cameraPop) cameraPop->_loop();
 
     if (hintPop) hintPop->_loop();
 
-    // TODO(book): _loop of stickerPopHint, stageSharePop and sharePop.
+    if (stickerPopHint) stickerPopHint->_loop();
+    if (stageSharePop) stageSharePop->_loop();
+    if (sharePop) sharePop->_loop();
     if (resultPop) serveResult();
     if (menuPop) serveMenu();
-    return false;  // TODO(book): settingPop && settingPop->_loop().
+    return settingPop && settingPop->_loop();
 }
 
 void GamePopups::serveResult() {
@@ -132,7 +151,7 @@ void GamePopups::serveResult() {
     const int request = std::exchange(resultPop->openFlg, 0);
     if (request == ResultPop::OPEN_HINT) openHint();
     if (request == ResultPop::OPEN_SHARE) openStageShare();
-    // TODO(result): above OPEN_STICKER_SHARE, onTop(sharePop).
+    if (request > ResultPop::OPEN_STICKER_SHARE) openStickerShare(request - ResultPop::OPEN_STICKER_SHARE);
 }
 
 void GamePopups::serveMenu() {
@@ -149,7 +168,7 @@ bool GamePopups::takeNoticeClosing() {
 }
 
 bool GamePopups::isMoving() const {
-    return std::ranges::any_of(built, [](const auto& pop) { return pop->visible() && pop->isPlaying(); });
+    return std::ranges::any_of(built, [](const auto& pop) { return pop->isBusy(); });
 }
 
 }  // namespace game

@@ -70,6 +70,7 @@ private:
     void reportCloseToResult(BasePop& pop);
     void openHint();
     void openStageShare();
+    void openStickerShare(int stickerNo);
     void openMissingStickers();
 
     StageRun run;

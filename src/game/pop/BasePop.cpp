@@ -72,8 +72,8 @@ void BasePop::addCloseButton(rt::Ref<rt::Container> button, PointerCallback hand
 }
 
 void BasePop::_remove() {
-    if (closeButton) main.buttonManager->removeEventListenerAll(*std::exchange(closeButton, nullptr));
-    main.myClickManager->removeEventListenerAll(*this);
+    main.buttonManager->removeEventListenerAll(*this);
+    closeButton = nullptr;
     callBackFunction = nullptr;
     removeChildren();
 }

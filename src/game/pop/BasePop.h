@@ -31,6 +31,9 @@ public:
     void setCallBackFunction(std::function<void()> callback) { callBackFunction = std::move(callback); }
     void delateCallBackFunction() { callBackFunction = nullptr; }
     int getIsStat() const { return stat; }
+    /// Whether the popup is on the move, and so deaf to its buttons.
+    virtual bool isBusy() const { return visible() && isPlaying(); }
+    /// Drops the buttons and input records in the popup, its callback and its children.
     virtual void _remove();
 
     int openFlg = 0;   ///< A request to the owner, who resets it.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "runtime/Ref.h"
+#include "runtime/draw/Picture.h"
+
+namespace rt {
+class Bitmap;
+class Container;
+}  // namespace rt
+
+namespace game {
+
+/// Empties a clip of the art and shows one picture in it, centred on its origin.
+class PictureHolder {
+public:
+    explicit PictureHolder(const rt::Ref<rt::Container>& holder);
+
+    /// Null leaves the holder empty.
+    void show(rt::PicturePtr picture);
+    const rt::PicturePtr& picture() const;
+
+private:
+    rt::Ref<rt::Bitmap> bitmap;
+};
+
+}  // namespace game
