@@ -19,7 +19,7 @@ class PuzzleStage : public STAGE_BASE {
 public:
     /// `setUp`, then `setDefault` on a retry and `setOp` otherwise.
     void _start() override;
-    void play_loop() final;
+    void play_loop() override;
     bool hitCheck(const ItemMC& item) final;
     void _remove() override;
     bool isBusy() const override;
