@@ -8,9 +8,11 @@
 #include "corvale/core/Log.h"
 #include "game/ButtonManager.h"
 #include "game/GameScene.h"
+#include "game/SelectScene.h"
 #include "game/SoundDG.h"
 #include "game/StickerScene.h"
 #include "game/Tables.h"
+#include "game/TitleScene.h"
 #include "game/legal/TermsGate.h"
 #include "game/lib/BitmapDataMaster.h"
 #include "game/lib/Pro.h"
@@ -134,11 +136,11 @@ void Main::setUpScenes() {
         *this, noAds, [this](auto previous, auto next) { return interAdCheckCallback(previous, next); });
     sceneController->set_fps_ok_per(80);
     sceneController->set_fps_ok_sec(1);
-    sceneController->registScence<BlankScene>(SceneClass::TitleScene);  // TODO(select)
+    sceneController->registScence<TitleScene>(SceneClass::TitleScene);
 
     sceneController->registScence<GameScene>(SceneClass::GameScene);
 
-    sceneController->registScence<BlankScene>(SceneClass::SelectScene);  // TODO(select)
+    sceneController->registScence<SelectScene>(SceneClass::SelectScene);
 
     sceneController->registScence<StickerScene>(SceneClass::StickerScene);
 }
