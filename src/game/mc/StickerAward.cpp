@@ -7,7 +7,7 @@
 #include "game/Main.h"
 #include "game/lib/BitmapDataMaster.h"
 #include "game/lib/Pro.h"
-#include "runtime/display/Bitmap.h"
+#include "game/mc/PictureHolder.h"
 #include "runtime/display/TextField.h"
 
 namespace game {
@@ -44,10 +44,7 @@ void StickerAward::fill(rt::Clip& card) const {
     newMark->gotoAndPlay("newmark");
     newMark->setVisible(main.pro->getNewflg());
 
-    const auto picture =
-        card.child("_stickerMC")->addNew<rt::Bitmap>(main.bitmapDataMaster->getStickerBmp(stickerNo));
-    picture->setPosition(-picture->width() / 2, -picture->height() / 2);
-
+    PictureHolder(card.child("_stickerMC")).show(main.bitmapDataMaster->getStickerBmp(stickerNo));
     card.child("_wakuOpneMC")->gotoAndStop(rarity);
     card.child("_hikariMC")->setVisible(rarity > COMMON_RARITY);
     if (rarity <= COMMON_RARITY) corvale::McUtil::stopAllClips(card.child("_hikariMC"));

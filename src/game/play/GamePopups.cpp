@@ -114,8 +114,8 @@ void GamePopups::openHint() {
 }
 
 void GamePopups::openStageShare() {
-    // TODO(result): when it is built while the result screen is up, give it that screen's closeCallBack.
-    onTop(stageSharePop)._open(run.stgNo);
+    reportCloseToResult(onTop(stageSharePop));
+    stageSharePop->_open(run.stgNo);
     run.main.soundMaster->playSE("SE_BUTTON");
 }
 

@@ -43,9 +43,4 @@ void MiniGameAdPop::frameEnd() {
     park();
 }
 
-void MiniGameAdPop::_remove() {
-    main.buttonManager->removeEventListenerSingle(*_adBtn);
-    BasePop::_remove();
-}
-
 }  // namespace game

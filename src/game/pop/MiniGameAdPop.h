@@ -16,7 +16,6 @@ public:
     /// Switches the taps of both buttons.
     void changeAdBtnEnabled(bool enabled);
     void frameEnd() override;
-    void _remove() override;
 
     int adFlg = 0;  ///< 1 once the player has chosen to go on; the stage resets it.
     int noFlg = 0;  ///< 1 once the player has chosen to stop.

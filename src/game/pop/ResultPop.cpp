@@ -9,6 +9,8 @@
 #include "game/mc/StageClear.h"
 #include "game/mc/StickerBox.h"
 #include "game/mc/Trophy.h"
+#include "game/pop/LineAtPop.h"
+#include "game/pop/StickerPop.h"
 #include "runtime/Player.h"
 #include "runtime/art/Library.h"
 
@@ -33,8 +35,15 @@ std::string ResultPop::illustrationName(const std::string& stageTag, std::string
     return "BadMC_" + ending + (patern > 0 ? "_" + std::to_string(patern) : "");
 }
 
-ResultPop::ResultPop() : BasePop("ResultPop", std::nullopt) {
+ResultPop::ResultPop()
+    : BasePop("ResultPop", std::nullopt),
+      _stickerPop(adopt<StickerPop>("_stickerPop")),
+      _stickerPopHint(adopt<StickerPop>("_stickerPopHint")) {
     child("_adDummy")->hide();
+    for (const auto& viewer : {_stickerPop, _stickerPopHint}) {
+        viewer->hide();
+        viewer->setCallBackFunction([this] { closeCallBack(); });
+    }
 }
 
 // Setting up
@@ -101,6 +110,7 @@ void ResultPop::setUpAward() {
     stickerWakuMC->setX(stickerEndPos.x + AWARD_FLIGHT);
     if (award.empty()) return;
     award.fill(*stickerWakuMC);
+    _stickerPop->setStickerArr(award.resultStickerArr, award.resultnewStickerArr);
     main.buttonManager->addLatchButton(*stickerWakuMC, btnFlg, AWARD, "");
 }
 
@@ -112,6 +122,7 @@ void ResultPop::setUpStickerBox() {
         box.place(main.pro->getStickerLocal(stickerNo)).gotoAndStop(StickerBox::FRAME_NEW);
     }
     box.showRemaining();
+    _stickerPopHint->setHintStickerArr(stageNo);
     // Where a stage has no stickers, the cast takes a bow in their place.
     if (isClear) resultMC->child("curtainCall")->setVisible(!art->visible());
 }
@@ -147,7 +158,16 @@ void ResultPop::_loop() {
 }
 
 void ResultPop::pumpPopups() {
-    // TODO(result): the two sticker viewers and the friend popup.
+    _stickerPop->_loop();
+    _stickerPopHint->_loop();
+    if (const int stickerNo = std::exchange(_stickerPop->openShareFlg, 0))
+        openFlg = OPEN_STICKER_SHARE + stickerNo;
+    if (lineAtPop) lineAtPop->_loop();
+}
+
+bool ResultPop::isBusy() const {
+    return animStat != Phase::Buttons || _stickerPop->isBusy() || _stickerPopHint->isBusy() ||
+           (lineAtPop && lineAtPop->isBusy());
 }
 
 void ResultPop::startTitle() {
@@ -174,16 +194,27 @@ void ResultPop::serveButton(int button) {
         case STAGE_SELECT: stat = 0; return leaveTo(SceneClass::SelectScene, 0);
         case SHARE: openFlg = OPEN_SHARE; break;
         case HINT: openFlg = OPEN_HINT; break;
+        case FRIEND: return openFriendPop();
+        case AWARD: return _stickerPop->_open(award.resultStickerArr.front());
+        case MISSING_STICKERS: return _stickerPopHint->_open(main.pro->getStageSticker(stageNo).at(1));
     }
+}
+
+void ResultPop::openFriendPop() {
+    if (!lineAtPop) lineAtPop = addNew<LineAtPop>();
+    lineAtPop->setCallBackFunction([this] { closeCallBack(); });
+    lineAtPop->_open();
 }
 
 void ResultPop::_remove() {
     stat = 0;
-    main.buttonManager->removeEventListenerAll(*this);
     stickerMove._remove();
+    _stickerPop->_remove();
+    _stickerPopHint->_remove();
+    if (lineAtPop) lineAtPop->_remove();
     if (trophy) trophy->_remove();
+    BasePop::_remove();  // While the card still holds its buttons.
     if (resultMC) resultMC->_remove();
-    BasePop::_remove();
 }
 
 }  // namespace game

@@ -33,6 +33,7 @@ public:
     void _loop();
     /// A popup over this one has closed. Only an advertisement would have to come back, and none is shown.
     void closeCallBack() {}
+    bool isBusy() const override;
     void _remove() override;
 
 private:
@@ -49,6 +50,7 @@ private:
     void startTitle();
     void startWait();
     void serveButton(int button);
+    void openFriendPop();
 
     int stageNo = 0;
     std::string stageTag;
@@ -65,6 +67,10 @@ private:
     rt::Ref<rt::Clip> stickerWakuMC;
     rt::Point stickerEndPos;
     MyMove stickerMove;
+
+    rt::Ref<StickerPop> _stickerPop;      ///< Browses the stickers won.
+    rt::Ref<StickerPop> _stickerPopHint;  ///< Browses the stage's missing ones.
+    rt::Ref<LineAtPop> lineAtPop;         ///< Null until needed.
 };
 
 }  // namespace game
