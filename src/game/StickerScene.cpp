@@ -13,6 +13,7 @@
 #include "game/pop/CompletePop.h"
 #include "game/pop/SharePop.h"
 #include "game/pop/StickerPop.h"
+#include "game/system/AdManager.h"
 #include "game/system/MyClickManager.h"
 #include "game/system/SceneController.h"
 #include "runtime/display/TextField.h"
@@ -55,7 +56,7 @@ void StickerScene::_start() {
     addChild(footer);
     addChild(stickerPop);
     addChild(sharePop);
-    // TODO(ads): main.adManager->showFooter().
+    main.adManager->showFooter();
 
     pageNo = main.pro->lastStickerPage;
     showArrows();

@@ -8,7 +8,7 @@
 #include "game/pop/HintPop.h"
 #include "game/pop/MiniGameAdPop.h"
 #include "runtime/display/TextField.h"
-#include "support/GameFixture.h"
+#include "support/PopFixture.h"
 
 namespace game {
 namespace {
@@ -17,32 +17,6 @@ using testing::ElementsAre;
 
 // Stage numbers.
 constexpr int CHIKOKU = 2, RALLY = 25, SECRET = 32;
-
-/// One popup over the title, pumped as its owner would.
-template <class Pop>
-class PopFixture : public GameFixture {
-protected:
-    PopFixture() { finishSceneChange(); }
-
-    Pro& pro() { return *main().pro; }
-    void build() {
-        if (pop) {
-            pop->_remove();
-            pop->removeFromParent();
-        }
-        pop = main().template addNew<Pop>();
-    }
-    void waitForRest() {
-        tickUntil([this] { return !pop->isPlaying(); });
-    }
-
-    rt::Ref<Pop> pop;
-
-private:
-    rt::Subscription pump = host.player().ticked.subscribe([this] {
-        if (pop) pop->_loop();
-    });
-};
 
 class ResultPopTest : public PopFixture<ResultPop> {
 protected:
