@@ -38,7 +38,7 @@ public:
         }
     }
 
-    bool isBusy() const override { return isPlayingAnimation(setumeiPop); }
+    bool isBusy() const override { return isPlayingAnimation(setumeiPop) || finishAnim->visible(); }
 
     void _remove() override {
         if (kaihoPop) {
