@@ -18,7 +18,6 @@
 #include "game/lib/Pro.h"
 #include "game/lib/SoundMaster.h"
 #include "game/lib/TapEffect/TapEffectManager.h"
-#include "game/system/BaseScene.h"
 #include "game/system/MainShori.h"
 #include "game/system/MyClickManager.h"
 #include "game/system/MyDB.h"
@@ -53,12 +52,6 @@ void logInfo(const std::string& text) {
 std::string interAdText(bool isVideoAd, const std::string& event, const std::string& kind) {
     return std::string(isVideoAd ? "動画" : "静止") + "インステ" + event + "。 区分: " + kind;
 }
-
-// TODO(select): drop this once the last of the four scenes is registered.
-class BlankScene : public BaseScene {
-public:
-    void play_loop() override {}
-};
 
 }  // namespace
 

@@ -117,7 +117,10 @@ std::optional<rt::Point> pointOn(const rt::DisplayObject& object) {
     const rt::Rect box = boxOnScreen(object);
     if (!isShown(object) || box.empty()) return std::nullopt;
     const rt::PointerRouter& pointer = rt::player().pointer();
-    if (&pointer.targetAt(box.center()) == &object) return box.center();
+    const rt::DisplayObject& inMiddle = pointer.targetAt(box.center());
+    // A button listens on a nameless rectangle inside it, and not on what its art has beyond that.
+    const bool isButton = inMiddle.parent() == &object && inMiddle.name().empty();
+    if (&inMiddle == &object || isButton) return box.center();
 
     // A tap key is read from the very target, so the object itself is better than something inside it.
     std::vector<rt::Point> own;
