@@ -9,6 +9,7 @@ namespace {
 const std::map<std::string_view, rt::Ref<STAGE_BASE> (*)()> STAGES = {
     {"TUTORIAL", makeTutorial},
     {"CHIKOKU", makeChikoku},
+    {"KOKUBAN", makeKokuban},
     {"RALLY", makeRally},
 };
 
