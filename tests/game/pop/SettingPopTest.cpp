@@ -45,13 +45,15 @@ TEST_F(SettingPopTest, AKnobFollowsTheFingerUntilItLifts) {
 }
 
 TEST_F(SettingPopTest, ASoundThatIsOffIsSilentAndItsSliderDead) {
+    double gain = -1;
+    const auto ear = host.audio.started.subscribe([&gain](const auto& playback) { gain = playback.gain; });
     tapOn("se_box");
-    EXPECT_EQ(timesPlayed("SE_BUTTON"), 0);
+    EXPECT_LE(gain, 0);
     tap(along("se_bar", 118));
     EXPECT_DOUBLE_EQ(sound().seVol(), 1);
 
     tapOn("se_box");
-    EXPECT_EQ(timesPlayed("SE_BUTTON"), 1);
+    EXPECT_GT(gain, 0);
     tap(along("se_bar", 118));
     EXPECT_DOUBLE_EQ(sound().seVol(), 0.5);
 }

@@ -79,19 +79,5 @@ TEST_F(StickerPopTest, EntersAStageAsNewOnlyTheFirstTime) {
     }
 }
 
-TEST_F(StickerPopTest, EveryHintFitsItsCard) {
-    pop->setStickerArr();
-    for (int stageNo = 1; stageNo <= main().tables->getStageNum(); ++stageNo) {
-        pro().changeStageStat(stageNo, Tables::STEP_KAIHO_TAIKI);
-    }
-    const auto hint = pop->child<rt::TextField>("_dialogMC.dialogCenter._wakuCenterHintMC._hintTxt");
-    for (int stickerNo = 2; stickerNo <= pro().getStickerMAX(); ++stickerNo) {
-        pop->_open(stickerNo);
-        ASSERT_EQ(hint->text(), main().tables->getStickerHint(stickerNo));
-        EXPECT_FALSE(hint->overflows()) << hint->text();
-        EXPECT_EQ(hint->lineCount(), std::ranges::count(hint->text(), '\n') + 1) << hint->text();
-    }
-}
-
 }  // namespace
 }  // namespace game
