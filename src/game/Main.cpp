@@ -16,6 +16,7 @@
 #include "game/legal/TermsGate.h"
 #include "game/lib/BitmapDataMaster.h"
 #include "game/lib/Pro.h"
+#include "game/lib/ServerAccess/MyServerAccessManager.h"
 #include "game/lib/SoundMaster.h"
 #include "game/lib/TapEffect/TapEffectManager.h"
 #include "game/system/MainShori.h"
@@ -146,8 +147,10 @@ void Main::setUpSound() {
 }
 
 void Main::connectServer() {
+    serverAccess = std::make_shared<MyServerAccessManager>();
     termsGate = std::make_shared<TermsGate>();
-    // TODO(services): serverAccess, App::setErrorReporter, appLaunchApiRequest without dialogs.
+    corvale::App::shared().setErrorReporter(serverAccess.get());
+    serverAccess->appLaunchApiRequest({}, {}, false, false);
 }
 
 void Main::loadPlayData() {

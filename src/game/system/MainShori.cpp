@@ -7,7 +7,16 @@
 #include "game/lib/SoundMaster.h"
 #include "game/system/AdManager.h"
 #include "game/system/BaseLoading.h"
+#include "game/system/MyAnalytics.h"
 #include "game/system/MyClickManager.h"
+#include "game/system/MyFirebase.h"
+#include "game/system/MyIDFA.h"
+#include "game/system/MyNotifications.h"
+#include "game/system/MyOptIn.h"
+#include "game/system/MyPushNotifications.h"
+#include "game/system/MyShare.h"
+#include "game/system/MyTenjin.h"
+#include "game/system/MyUMP.h"
 #include "game/system/SaveData/BaseSharedObject.h"
 #include "game/system/SaveData/Migration.h"
 #include "game/system/SceneController.h"
@@ -114,10 +123,20 @@ void MainShori::measureDisplay() {
                                                            : screenResolutionX / main->displayWidth;
 }
 
-void MainShori::buildServices(const std::string& /*lang*/, bool /*enableDebugLog*/) {
+void MainShori::buildServices(const std::string& /*lang*/, bool enableDebugLog) {
     main->adManager = std::make_shared<AdManager>();
 
-    // TODO(services): share, pushNotification, notification, analytics, firebase, tenjin, idfa, ump, optIn.
+    share = std::make_shared<MyShare>("", "", enableDebugLog);
+    pushNotification = std::make_shared<MyPushNotifications>(enableDebugLog);
+    pushNotification->initialize();
+    notification = std::make_shared<MyNotifications>(enableDebugLog);
+    analytics = std::make_shared<MyAnalytics>(enableDebugLog);
+    firebase = std::make_shared<MyFirebase>(enableDebugLog);
+    tenjin = std::make_shared<MyTenjin>(enableDebugLog);
+    tenjin->updatePostbackConversionValue(true);
+    idfa = std::make_shared<MyIDFA>(enableDebugLog);
+    ump = std::make_shared<MyUMP>(enableDebugLog);
+    optIn = std::make_shared<MyOptIn>([this] { initAfterOptIn(); }, enableDebugLog);
 }
 
 void MainShori::listenToWindow() {
@@ -129,7 +148,8 @@ void MainShori::listenToWindow() {
 
 void MainShori::initAfterOptIn() {
     logInfo("initAfterOptIn() @ オプトイン完了後の初期化処理");
-    // TODO(services): firebase->initialize(), tenjin->setOptInOut(ump->isConsentObtained()).
+    firebase->initialize();
+    tenjin->setOptInOut(ump->isConsentObtained());
 
     // TODO(ads): main->adManager->setup(idfa->idfa(), ump->canRequestAds()).
 }
@@ -157,7 +177,9 @@ void MainShori::deactivate(bool fromSystem) {
     }
     // TODO(ads): onDeactivate and hideAllAds of main->adManager.
 
-    // TODO(services): onDeactivate of analytics, optIn and tenjin.
+    analytics->onDeactivate();
+    optIn->onDeactivate();
+    tenjin->onDeactivate();
     main->deactivateCallback();
 
     rt::host().audio.stopAll();
@@ -194,8 +216,11 @@ void MainShori::activate(bool fromSystem) {
     activeSinceMs = nowMs();
     main->activateCallback();
 
-    // TODO(services): onActivate of optIn, analytics, tenjin; checkAuthStatusUpdate;
-    // cancelReservedNotifications.
+    optIn->onActivate();
+    analytics->onActivate();
+    tenjin->onActivate();
+    pushNotification->checkAuthStatusUpdate();
+    notification->cancelReservedNotifications();
     if (main->soundMaster) {
         main->soundMaster->rePlayBGM(true);
         main->soundMaster->rePlaySEAll(true);
@@ -241,7 +266,7 @@ void MainShori::exit() {
     if (isDisposed) return;
     saveProgress();
     SystemBaseClass::exit();
-    // TODO(services): notification->dispose().
+    notification->dispose();
     Main::getInstance()->exitCallback();
     rt::host().system.requestExit();
 }

@@ -11,6 +11,7 @@
 #include "game/system/FpsMeter.h"
 #include "game/system/MainShori.h"
 #include "game/system/MyClickManager.h"
+#include "game/system/MyOptIn.h"
 #include "game/system/MySoundManager.h"
 #include "game/system/SaveData/BaseSharedObject.h"
 #include "game/system/SaveData/DataIkouPop.h"
@@ -231,7 +232,7 @@ void SceneController::swapScenes() {
     if (adManager.isShownInterAdMC()) adManager.keepTopInterAdMC();
     if (leftClass == main.titleSceneClass) {
         main.mainShori->saveFirstPly();
-        // TODO(services): main.mainShori->optIn->call().
+        main.mainShori->optIn->call();
     }
     if (debugOverlay) main.addChild(debugOverlay);
 }

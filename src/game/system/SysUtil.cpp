@@ -1,14 +1,22 @@
 #include "game/system/SysUtil.h"
 
+#include "corvale/utility/Device.h"
 #include "corvale/utility/Random.h"
 #include "corvale/utility/Str.h"
 #include "game/Main.h"
+#include "game/lib/ServerAccess/MyServerAccessManager.h"
 #include "game/system/MainShori.h"
+#include "game/system/MyAnalytics.h"
+#include "game/system/MyNotifications.h"
+#include "game/system/MyPushNotifications.h"
+#include "game/system/MyShare.h"
+#include "game/system/MyTenjin.h"
 #include "game/system/SaveData/BaseSharedObject.h"
 #include "runtime/Player.h"
 #include "runtime/host/Settings.h"
 #include "runtime/host/System.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace game {
@@ -29,6 +37,10 @@ Main& app() {
     return *Main::getInstance();
 }
 
+MainShori& services() {
+    return *app().mainShori;
+}
+
 std::string numbered(const std::string& name, int number, int digits = 3) {
     return number == SysUtil::NO_NUMBER ? name : name + "-" + SysUtil::zeroPadding(number, digits);
 }
@@ -41,6 +53,10 @@ std::string SysUtil::appServerUrl(const std::string& path) {
 
 std::string SysUtil::webHostUrl(const std::string& path) {
     return "https://" + rt::host().settings.get("webDomain", "www.quillmarsh.example") + path;
+}
+
+std::string SysUtil::osText() {
+    return corvale::Device::isIos() ? "ios" : corvale::Device::isAndroid() ? "android" : "other";
 }
 
 void SysUtil::openUrl(const std::string& url) {
@@ -73,27 +89,25 @@ std::string SysUtil::storeRedirectUrl(const std::optional<std::string>& appPrefi
     return appServerUrl("/qm-" + appPrefix.value_or(app().appPrefix));
 }
 
-void SysUtil::openShare(const std::string& /*message*/, std::shared_ptr<const rt::Picture> /*image*/,
-                        const std::optional<std::string>& /*url*/) {
-    // TODO(services): MyShare::shareStrImage(message, image, url)
+void SysUtil::openShare(const std::string& message, std::shared_ptr<const rt::Picture> image,
+                        const std::optional<std::string>& url) {
+    services().share->shareStrImage(message, image, url);
 }
 
 void SysUtil::sendEvent(const std::string& eventName, int eventNumber, int eventNumberDigit) {
-    [[maybe_unused]] const std::string name = numbered(eventName, eventNumber, eventNumberDigit);
-    // TODO(services): MyAnalytics::sendEvent(name)
+    services().analytics->sendEvent(numbered(eventName, eventNumber, eventNumberDigit));
 }
 
 void SysUtil::sendEventUnique(const std::string& eventName, int eventNumber, int eventNumberDigit) {
-    [[maybe_unused]] const std::string name = numbered(eventName, eventNumber, eventNumberDigit);
-    // TODO(services): MyAnalytics::sendEventUnique(name)
+    services().analytics->sendEventUnique(numbered(eventName, eventNumber, eventNumberDigit));
 }
 
-void SysUtil::sendStageStartEvent(int /*stageNo*/, bool /*isCleared*/) {
-    // TODO(services): MyAnalytics::sendStageEvent(stageNo, false, !isCleared)
+void SysUtil::sendStageStartEvent(int stageNo, bool isCleared) {
+    services().analytics->sendStageEvent(stageNo, false, !isCleared);
 }
 
-void SysUtil::sendStageClearEvent(int /*stageNo*/, bool /*isCleared*/) {
-    // TODO(services): MyAnalytics::sendStageEvent(stageNo, true, !isCleared)
+void SysUtil::sendStageClearEvent(int stageNo, bool isCleared) {
+    services().analytics->sendStageEvent(stageNo, true, !isCleared);
 }
 
 void SysUtil::sendStageHintEvent(int stageNo, int hintNo) {
@@ -104,66 +118,60 @@ void SysUtil::sendAfterEvent(int stageNo) {
     sendEvent("AfterPart", stageNo);
 }
 
-void SysUtil::sendDebugData(const std::string& /*className*/, const std::string& /*eventName*/,
-                            const std::string& /*data*/) {
+void SysUtil::sendDebugData(const std::string& className, const std::string& eventName,
+                            const std::string& data) {
     if (!app().serverAccess)
         throw std::logic_error("デバッグデータ送信を使うには ServerAccessManager が必要。");
-    // TODO(services): serverAccess->sendDebugData(className + "-" + eventName, data)
+    app().serverAccess->sendDebugData(className + "-" + eventName, data);
 }
 
-void SysUtil::sendTrackingEvent(const std::string& /*eventName*/) {
-    // TODO(services): MyTenjin::sendTrackingEvent(eventName, true)
+void SysUtil::sendTrackingEvent(const std::string& eventName) {
+    services().tenjin->sendTrackingEvent(eventName, true);
 }
 
 bool SysUtil::isSupportedPushNotification() {
-    // TODO(services): MyPushNotifications::isSupported()
-    return false;
+    return services().pushNotification->isSupported();
 }
 
 bool SysUtil::hasPushNotificationAuth() {
-    // TODO(services): MyPushNotifications::hasAuthorisation()
-    return false;
+    return services().pushNotification->hasAuthorisation();
 }
 
 bool SysUtil::canOpenPushNotificationDeviceSettings() {
-    // TODO(services): MyPushNotifications::canOpenDeviceSettings()
-    return false;
+    return services().pushNotification->canOpenDeviceSettings();
 }
 
 void SysUtil::openPushNotificationDeviceSettings() {
-    // TODO(services): MyPushNotifications::openDeviceSettings()
+    services().pushNotification->openDeviceSettings();
 }
 
 bool SysUtil::isSupportedLocalNotification() {
-    // TODO(services): MyNotifications::isSupported()
-    return false;
+    return services().notification->isSupported();
 }
 
 bool SysUtil::hasLocalNotificationAuth() {
-    // TODO(services): MyNotifications::hasAuthorisation()
-    return false;
+    return services().notification->hasAuthorisation();
 }
 
 bool SysUtil::canOpenLocalNotificationDeviceSettings() {
-    // TODO(services): MyNotifications::canOpenDeviceSettings()
-    return false;
+    return services().notification->canOpenDeviceSettings();
 }
 
 void SysUtil::openLocalNotificationDeviceSettings() {
-    // TODO(services): MyNotifications::openDeviceSettings()
+    services().notification->openDeviceSettings();
 }
 
-void SysUtil::initLocalNotification(bool /*withReservedCancel*/, bool /*enableNotificationsWhenActive*/) {
-    // TODO(services): MyNotifications::initialize(withReservedCancel, enableNotificationsWhenActive)
+void SysUtil::initLocalNotification(bool withReservedCancel, bool enableNotificationsWhenActive) {
+    services().notification->initialize(withReservedCancel, enableNotificationsWhenActive);
 }
 
-void SysUtil::reserveLocalNotification(const std::string& /*title*/, const std::string& /*message*/,
-                                       int /*delaySec*/, const std::string& /*channelId*/) {
-    // TODO(services): MyNotifications::reserveNotification(title, message, delaySec, channelId)
+void SysUtil::reserveLocalNotification(const std::string& title, const std::string& message,
+                                       int delaySec, const std::string& channelId) {
+    services().notification->reserveNotification(title, message, delaySec, channelId);
 }
 
 void SysUtil::cancelReservedLocalNotifications() {
-    // TODO(services): MyNotifications::cancelReservedNotifications()
+    services().notification->cancelReservedNotifications();
 }
 
 bool SysUtil::isFirstPlay() {

@@ -24,6 +24,8 @@ public:
     static std::string appServerUrl(const std::string& path);
     /// The same on the host of the legal pages: the setting "webDomain".
     static std::string webHostUrl(const std::string& path);
+    /// What the servers call this device's system: "ios", "android" or "other".
+    static std::string osText();
     /// A failure to open is ignored.
     static void openUrl(const std::string& url);
     static void openPrivacyPolicy(const std::string& lang = "ja");

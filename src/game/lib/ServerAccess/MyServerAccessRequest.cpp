@@ -1,0 +1,21 @@
+#include "game/lib/ServerAccess/MyServerAccessRequest.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/lib/ServerAccess/MyApi.h"
+#include "game/system/ServerAccess/ApiResult.h"
+
+namespace game {
+
+void MyServerAccessRequest::apiResponseHandler(const std::string& apiName, const std::string& responseText) {
+    if (apiName != MyApi::SAMPLE) return ServerAccessRequest::apiResponseHandler(apiName, responseText);
+
+    setApiResult(ApiResult::SUCCESS);
+    const auto object = nlohmann::json::parse(responseText);
+    UrlVariables values;
+    for (const auto& [key, value] : object.items())
+        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    setApiResponseData(std::move(values));
+}
+
+}  // namespace game
