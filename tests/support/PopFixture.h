@@ -10,7 +10,9 @@ namespace game {
 template <class Pop>
 class PopFixture : public GameFixture {
 protected:
-    PopFixture() { finishSceneChange(); }
+    explicit PopFixture(platform::HeadlessOptions options = {}) : GameFixture(std::move(options)) {
+        finishSceneChange();
+    }
 
     Pro& pro() { return *main().pro; }
     template <class... Args>

@@ -12,6 +12,9 @@ constexpr int CHIKOKU = 2;
 template <class Pop>
 class ShareFixture : public PopFixture<Pop> {
 protected:
+    /// The desktop has no share sheet.
+    ShareFixture() : PopFixture<Pop>({.device = platform::DeviceProfile::Android}) {}
+
     /// Presses the button, and gives what the share sheet was shown with.
     platform::Prompt share(const std::string& button = "_shareBtn") {
         platform::Prompt sheet;
