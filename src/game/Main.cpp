@@ -19,12 +19,12 @@
 #include "game/lib/ServerAccess/MyServerAccessManager.h"
 #include "game/lib/SoundMaster.h"
 #include "game/lib/TapEffect/TapEffectManager.h"
+#include "game/system/AdManager.h"
 #include "game/system/MainShori.h"
 #include "game/system/MyClickManager.h"
 #include "game/system/MyDB.h"
 #include "game/system/SaveData/DataIkouPop.h"
 #include "game/system/SaveData/MySqlLite.h"
-#include "game/system/SceneAds.h"
 #include "game/system/SceneController.h"
 #include "game/system/TextManager.h"
 #include "runtime/Player.h"
@@ -100,7 +100,7 @@ void Main::startUp() {
     myClickManager = std::make_unique<MyClickManager>();
     tapEffectManager = std::make_unique<TapEffectManager>();
     pro = std::make_unique<Pro>(*this);
-    // TODO(ads): if (pro->NOAD_MODE > 0) adManager->enableVideoAdSkipMode().
+    if (pro->NOAD_MODE > 0) adManager->enableVideoAdSkipMode();
     setUpSound();
     bitmapDataMaster = std::make_unique<BitmapDataMaster>(*this);
     connectServer();
@@ -120,14 +120,18 @@ void Main::startUp() {
 }
 
 void Main::setAdOptions() {
-    // TODO(ads): useJishaZengamen, useJishaWall, useInterAdMC, setHouchiOn, setChudanFukkiOn,
-    // setNetworkWatcher.
+    adManager->useJishaZengamen();
+    adManager->useJishaWall("JishaHaikei", "JishaCloseBtn", "JishaTitle");
+    adManager->useInterAdMC(std::bind_front(&Main::interAdStartCallback, this),
+                            std::bind_front(&Main::interAdEndCallback, this));
+    adManager->setHouchiOn(true);
+    adManager->setChudanFukkiOn(true);
+    adManager->setNetworkWatcher(true, titleSceneClass);
 }
 
 void Main::setUpScenes() {
-    static SceneAds noAds;  // TODO(ads): pass *adManager in its place.
     sceneController = std::make_unique<SceneController>(
-        *this, noAds, [this](auto previous, auto next) { return interAdCheckCallback(previous, next); });
+        *this, *adManager, [this](auto previous, auto next) { return interAdCheckCallback(previous, next); });
     sceneController->set_fps_ok_per(80);
     sceneController->set_fps_ok_sec(1);
     sceneController->registScence<TitleScene>(SceneClass::TitleScene);
@@ -210,10 +214,9 @@ bool Main::interAdCheckCallback(std::optional<SceneClass> previousSceneClass, Sc
 }
 
 bool Main::isInterAdDue() {
-    // TODO(ads): getLastInterSec, getLastInterChangeCnt and getLastRewardVideoSec of adManager.
-    const int sinceInterAd = 0;
-    const int sceneChanges = 0;
-    const int sinceRewardVideo = 0;
+    const int sinceInterAd = adManager->getLastInterSec();
+    const int sceneChanges = adManager->getLastInterChangeCnt();
+    const int sinceRewardVideo = adManager->getLastRewardVideoSec();
     logInfo("前回インステ表示してからのシーンチェンジ数: " + std::to_string(sceneChanges));
     logInfo("前回インステ表示してから経過した秒数: " + std::to_string(sinceInterAd));
     logInfo("前回リワード表示してから経過した秒数: " + std::to_string(sinceRewardVideo));

@@ -4,6 +4,7 @@
 #include "game/ButtonManager.h"
 #include "game/Main.h"
 #include "game/lib/SoundMaster.h"
+#include "game/system/AdManager.h"
 #include "game/system/MyClickManager.h"
 #include "runtime/Player.h"
 
@@ -40,7 +41,7 @@ void BaseScene::startLoop() {
 }
 
 void BaseScene::closeAds() {
-    // TODO(ads): main.adManager->closeAllAdsAndJisha().
+    main.adManager->closeAllAdsAndJisha();
 }
 
 }  // namespace game

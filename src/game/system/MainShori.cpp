@@ -123,8 +123,8 @@ void MainShori::measureDisplay() {
                                                            : screenResolutionX / main->displayWidth;
 }
 
-void MainShori::buildServices(const std::string& /*lang*/, bool enableDebugLog) {
-    main->adManager = std::make_shared<AdManager>();
+void MainShori::buildServices(const std::string& lang, bool enableDebugLog) {
+    main->adManager = std::make_shared<AdManager>(lang, enableDebugLog);
 
     share = std::make_shared<MyShare>("", "", enableDebugLog);
     pushNotification = std::make_shared<MyPushNotifications>(enableDebugLog);
@@ -150,8 +150,7 @@ void MainShori::initAfterOptIn() {
     logInfo("initAfterOptIn() @ オプトイン完了後の初期化処理");
     firebase->initialize();
     tenjin->setOptInOut(ump->isConsentObtained());
-
-    // TODO(ads): main->adManager->setup(idfa->idfa(), ump->canRequestAds()).
+    main->adManager->setup(idfa->idfa(), ump->canRequestAds());
 }
 
 void MainShori::keepAwake(bool awake) {
@@ -175,7 +174,8 @@ void MainShori::deactivate(bool fromSystem) {
         main->soundMaster->chudanBGM(true);
         main->soundMaster->chudanSEAll(true);
     }
-    // TODO(ads): onDeactivate and hideAllAds of main->adManager.
+    main->adManager->onDeactivate();
+    main->adManager->hideAllAds();
 
     analytics->onDeactivate();
     optIn->onDeactivate();
@@ -225,7 +225,7 @@ void MainShori::activate(bool fromSystem) {
         main->soundMaster->rePlayBGM(true);
         main->soundMaster->rePlaySEAll(true);
     }
-    // TODO(ads): main->adManager->onActivate().
+    main->adManager->onActivate();
     if (main->sceneController) main->sceneController->_active();
 
     if (isRebootDue()) {
@@ -246,16 +246,20 @@ bool MainShori::isRebootDue() const {
 void MainShori::reboot(Main& app) {
     app.rebootCallback();
     chudanSystemFlg = false;
-    // TODO(ads): closeAllAdsAndJisha and reset of app.adManager.
+    app.adManager->closeAllAdsAndJisha();
+    app.adManager->reset();
     app.soundMaster->stopBGM();
     app.soundMaster->stopSEAll();
     app.sceneController->toScene(app.titleSceneClass);
 }
 
 void MainShori::showResumeInterstitial() {
-    if (chudanSystemFlg || main->sceneController->loading->isShown()) return;
-    // TODO(ads): the other conditions (optIn->optInCompleted() too), showInterAdMC("Chudan"),
-    // blackObiDisplay.
+    if (chudanSystemFlg || !optIn->optInCompleted() || main->sceneController->loading->isShown()) return;
+    AdManager& ads = *main->adManager;
+    if (!ads.isEnableInterAd() || !ads.getChudanFukkiOn() || !ads.isReadyInterAdRectan() || ads.isShownJishaZengamen())
+        return;
+    ads.showInterAdMC(InterAdType::CHUDAN);
+    main->sceneController->blackObiDisplay();
 }
 
 void MainShori::saveFirstPly() {

@@ -5,6 +5,7 @@
 #include "corvale/utility/Str.h"
 #include "game/Main.h"
 #include "game/lib/ServerAccess/MyServerAccessManager.h"
+#include "game/system/AdManager.h"
 #include "game/system/MainShori.h"
 #include "game/system/MyAnalytics.h"
 #include "game/system/MyNotifications.h"
@@ -183,18 +184,17 @@ int SysUtil::getPlayTimeSec() {
 }
 
 int SysUtil::getISViewsCount() {
-    // TODO(services): AdManager::getInterstitialViewsCount()
-    return 0;
+    return app().adManager->getInterstitialViewsCount();
 }
 
 int SysUtil::getRVViewsCount() {
-    // TODO(services): AdManager::getRewardedAdViewsCount()
-    return 0;
+    return app().adManager->getRewardedAdViewsCount();
 }
 
 void SysUtil::resetPlayData() {
     app().so->data[KEY_PLAY_TIME] = 0;
-    // TODO(services): set AdManager's interstitial and rewarded-video view counts to 0, without a flush
+    app().adManager->resetInterstitialViewsCount();
+    app().adManager->resetRewardedAdViewsCount();
     app().so->flush();
 }
 

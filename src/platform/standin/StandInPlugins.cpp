@@ -8,6 +8,7 @@ namespace {
 constexpr std::pair<const char*, void (*)(StandInPlugin&)> kCast[] = {
     {"advertising-id", playAdvertisingId},
     {"analytics", playAnalytics},
+    {"jp.quillmarsh.Max", playMediation},
     {"jp.quillmarsh.Tenjin", playAttribution},
     {"jp.quillmarsh.UMP", playConsentForm},
     {"local-notifications", playLocalNotifications},

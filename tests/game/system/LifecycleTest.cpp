@@ -109,7 +109,7 @@ TEST_F(LifecycleTest, TheInterstitialPolicyUsesUpItsFlags) {
     EXPECT_FALSE(main().interAdCheckCallback(StickerScene, GameScene));
     EXPECT_FALSE(main().interAdCheckCallback(SelectScene, GameScene));
     EXPECT_EQ(pro.getInterClearFlg(), 1);
-    main().interAdCheckCallback(GameScene, SelectScene);  // TODO(ads): EXPECT_TRUE.
+    EXPECT_TRUE(main().interAdCheckCallback(GameScene, SelectScene));
     EXPECT_EQ(pro.getInterClearFlg(), 0);
     EXPECT_FALSE(main().interAdCheckCallback(GameScene, SelectScene));
 }

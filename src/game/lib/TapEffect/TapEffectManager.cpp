@@ -4,6 +4,7 @@
 
 #include "game/Main.h"
 #include "game/lib/TapEffect/EffectMC.h"
+#include "game/system/AdManager.h"
 #include "game/system/BaseLoading.h"
 #include "game/system/SceneController.h"
 #include "runtime/Player.h"
@@ -41,8 +42,9 @@ void TapEffectManager::playLoop() {
 }
 
 bool TapEffectManager::isScreenCovered() const {
-    // TODO(ads): or isShownInterAdMC, isShownJishaZengamen, isShownJishaWall, isPlayingVideoAd.
-    return main.sceneController->loading->isShown();
+    const AdManager& ads = *main.adManager;
+    return main.sceneController->loading->isShown() || ads.isShownInterAdMC() || ads.isShownJishaZengamen() ||
+           ads.isShownJishaWall() || ads.isPlayingVideoAd();
 }
 
 }  // namespace game

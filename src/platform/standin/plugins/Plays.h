@@ -11,6 +11,7 @@ void playAnalytics(StandInPlugin& plugin);
 void playAttribution(StandInPlugin& plugin);
 void playConsentForm(StandInPlugin& plugin);
 void playLocalNotifications(StandInPlugin& plugin);
+void playMediation(StandInPlugin& plugin);
 void playPushNotifications(StandInPlugin& plugin);
 void playShareSheet(StandInPlugin& plugin);
 
