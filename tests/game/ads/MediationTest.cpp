@@ -2,6 +2,7 @@
 
 #include "AdFixture.h"
 #include "game/max/MaxEvent.h"
+#include "game/system/MyTenjin.h"
 #include "platform/standin/StandInPlugins.h"
 
 namespace game {
@@ -109,6 +110,18 @@ TEST_F(MediationTest, FailedLoadsBackOffAndHoldStillWhileSuspended) {
         host.player().activated.notify();
         EXPECT_EQ(count("LoadRewardedAd"), 1);
     }
+}
+
+TEST_F(MediationTest, ReportsRevenueThatIsAFiniteNumber) {
+    int impressions = 0;
+    const auto analytics = host.plugins().get("analytics").called.subscribe(
+        [&](const std::string& name, const auto&) { impressions += name == "logEvent"; });
+    startSdk();
+    main().mainShori->initAfterOptIn();
+    for (const std::string revenue : {"0.25", "much", "inf", "0.5"})
+        plugin.status.notify("didPayRevenue", "AdUnitID:rv,AdFormat:REWARDED,Revenue:" + revenue);
+    EXPECT_EQ(impressions, 2);
+    EXPECT_EQ(main().mainShori->tenjin->getAdRevenue(), 0.75);
 }
 
 TEST_F(MediationTest, ARewardedVideoSuspendsTheAppAndCountsOnlyWhenWatched) {

@@ -104,7 +104,7 @@ TEST_F(PromotionTest, TheWallKeepsItsPageUntilTheSceneChanges) {
     EXPECT_TRUE(pointer().targetAt({5, 5}).isWithin(wall));
     EXPECT_THAT(requested(WALL_PATH), SizeIs(1));
 
-    goTo(SceneClass::TitleScene);
+    goTo(SceneClass::SelectScene);
     EXPECT_FALSE(page());
     openWall();
     EXPECT_THAT(requested(WALL_PATH), SizeIs(2));
