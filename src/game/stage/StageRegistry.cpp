@@ -7,10 +7,8 @@ namespace game {
 namespace {
 
 const std::map<std::string_view, rt::Ref<STAGE_BASE> (*)()> STAGES = {
-    {"TUTORIAL", makeTutorial},
-    {"CHIKOKU", makeChikoku},
-    {"KOKUBAN", makeKokuban},
-    {"RALLY", makeRally},
+    {"TUTORIAL", makeTutorial}, {"CHIKOKU", makeChikoku}, {"KOKUBAN", makeKokuban},
+    {"MONEY", makeMoney},       {"RALLY", makeRally},
 };
 
 }  // namespace

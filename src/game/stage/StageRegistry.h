@@ -14,6 +14,7 @@ bool hasStage(std::string_view tag);
 rt::Ref<STAGE_BASE> makeTutorial();
 rt::Ref<STAGE_BASE> makeChikoku();
 rt::Ref<STAGE_BASE> makeKokuban();
+rt::Ref<STAGE_BASE> makeMoney();
 rt::Ref<STAGE_BASE> makeRally();
 
 }  // namespace game

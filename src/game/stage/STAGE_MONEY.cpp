@@ -1,0 +1,228 @@
+#include "corvale/utility/McUtil.h"
+#include "game/stage/PuzzleStage.h"
+#include "game/stage/StageRegistry.h"
+
+namespace game {
+
+namespace {
+
+/// The lady takes a coin for litter. A voucher from the drain buys the book that tells her what money is.
+class STAGE_MONEY : public PuzzleStage {
+public:
+    STAGE_MONEY() : PuzzleStage("STAGE_MONEY") {}
+
+private:
+    enum Key {
+        EVENT_MONEY_TAP = 1,
+        EVENT_KANAAMI_TAP,
+        EVENT_GOMIBAKO_TAP,
+        EVENT_TICKET_TAP,
+        EVENT_SHONIN_TAP
+    };
+    enum Item { ITEM_TICKET = 1, ITEM_BOOK };
+    /// The two overlap, and the coin is seen from both.
+    enum Tile { TILE_STALL = 1, TILE_STREET };
+
+    void setUp() override {
+        initAllClips(*this);
+        initAnimation(idle_shonin_bought);
+        hideAll({normal_blue_moved, hitArea_kanaami, hitArea_ticket});
+        // The merchant breathes in a nested clip while his reaction waits on frame 1.
+        playAnimationAll(anim_shonin_tap);
+        anim_shonin_tap->gotoAndStop(1);
+        bindTaps({{hitArea_money, EVENT_MONEY_TAP},
+                  {hitArea_kanaami, EVENT_KANAAMI_TAP},
+                  {hitArea_gomibako, EVENT_GOMIBAKO_TAP},
+                  {hitArea_ticket, EVENT_TICKET_TAP},
+                  {hitArea_shonin, EVENT_SHONIN_TAP}});
+        hideArrows();
+    }
+
+    void setOp() override {
+        hideAll({normal_blue, normal_ojo, idle_money});
+        playSE("SE_WALK2_LOOP3");
+        playOpening(openingAnim);
+    }
+
+    void setDefault() override {
+        openingAnim->hide();
+        playAnimationAllFromFirstFrame(normal_blue);
+        playAnimationAllFromFirstFrame(normal_ojo);
+        idle_money->show();
+        leftBtnOnFlg = 1;
+        beginPlay();
+    }
+
+    void onTap(int key) override {
+        if (tileNowNo == TILE_STALL) {
+            if (key == EVENT_SHONIN_TAP) askMerchant();
+            if (key == EVENT_MONEY_TAP) bookCoinEnding();
+            return;
+        }
+        switch (key) {
+            case EVENT_MONEY_TAP: return throwCoin(coinBadNo());
+            case EVENT_GOMIBAKO_TAP: return guardBin();
+            case EVENT_KANAAMI_TAP: return liftMesh();
+            case EVENT_TICKET_TAP: return takeVoucher();
+        }
+    }
+
+    bool onDrop(const Drop& drop) override {
+        if (drop.item == ITEM_TICKET && tileNowNo == TILE_STALL && drop.on(swipeHitArea_shonin) &&
+            anim_shonin_tap->visible()) {
+            buyBook();
+            return true;
+        }
+        if (drop.item != ITEM_BOOK || tileNowNo != TILE_STREET) return false;
+        if (drop.on(swipeHitArea_blue)) {
+            if (isMovedBlue) readUntilDusk();
+            return isMovedBlue;
+        }
+        if (!drop.on(swipeHitArea_ojo)) return false;
+        gotoClear();
+        return true;
+    }
+
+    void changeTileMoveFlg(int flg) override {
+        PuzzleStage::changeTileMoveFlg(flg);
+        if (flg != 0 || tileNowNo != TILE_STREET || yoyakuBadNo == 0) return;
+        setDelay(seconds(0.5), [this] { throwCoin(yoyakuBadNo); });
+        leftBtnOffFlg = 1;
+    }
+
+    void callBackItemGet(int itemNo) override {
+        PuzzleStage::callBackItemGet(itemNo);
+        if (itemNo == ITEM_BOOK) rightBtnOnFlg = 1;
+    }
+
+    void askMerchant() {
+        if (!anim_shonin_tap->visible() || anim_shonin_tap->isPlaying()) return;
+        anim_shonin_tap->gotoAndPlay(2);
+        playSE("SE_CHAR_TAP");
+    }
+
+    void guardBin() {
+        hideAll({hitArea_gomibako, normal_blue});
+        playSE("SE_CHAR_TAP");
+        leftBtnOffFlg = 1;
+        showFooter();
+        runAction(anim_blue_move, [this] {
+            playAnimationAllFromFirstFrame(normal_blue_moved);
+            hitArea_kanaami->show();
+            isMovedBlue = true;
+            leftBtnOnFlg = 1;
+            showFooter();
+        });
+    }
+
+    void liftMesh() {
+        if (isRemovedKanaami) return;
+        hideAll({hitArea_kanaami, idle_kanaami});
+        hitArea_ticket->show();
+        playAnimationAllFromFirstFrame(anim_kanaami_tap);
+        playSE("SE_MOVE_STONE");
+        watch(anim_kanaami_tap, frameBeforeLast(), [this] {
+            corvale::McUtil::stopAllClips(anim_kanaami_tap);
+            isRemovedKanaami = true;
+        });
+    }
+
+    void takeVoucher() {
+        if (!isRemovedKanaami || idle_mizo->currentFrame() != 1) return;
+        hitArea_ticket->hide();
+        idle_mizo->gotoAndStop(2);
+        getItem(ITEM_TICKET);
+    }
+
+    void buyBook() {
+        resetSymbol(anim_shonin_tap);
+        playAnimationAll(idle_shonin_bought);
+        hitArea_shonin->hide();
+        playSE("SE_REGISTAR");
+        getItem(ITEM_BOOK);
+        rightBtnOffFlg = 1;
+    }
+
+    int coinBadNo() const { return isMovedBlue ? 2 : 1; }
+
+    /// The ending is acted in the street, so it waits for the slide there.
+    void bookCoinEnding() {
+        yoyakuBadNo = coinBadNo();
+        isMoving = true;
+        gotoRightScreen();
+    }
+
+    void throwCoin(int number) {
+        hideBlue();
+        hideAll({normal_ojo, idle_money});
+        if (number == 1) {
+            hideAll({idle_gomibako_front, idle_gomibako_back});
+        } else {
+            normal_keikan->hide();
+        }
+        playSE("SE_WALK");
+        playBad(number, number == 1 ? bad1Anim : bad2Anim, lastFrame(), reportAfter(seconds(0.5)));
+    }
+
+    void readUntilDusk() {
+        hideBlue();
+        playSE("SE_BOOK");
+        playBad(3, bad3Anim, lastFrame(), [this] { playEpilogue({.onCovered = [this] { showDusk(); }}); });
+    }
+
+    void showDusk() {
+        back_after->show();
+        playSE("SE_KARASU");
+        playAndAwait(bad3_after, lastFrame(), reportAfter(seconds(1.5)));
+    }
+
+    void gotoClear() {
+        hideBlue();
+        hideAll({normal_ojo, idle_money, normal_keikan});
+        playSE("SE_CHAR_TAP");
+        playClear(clearAnim, lastFrame(), reportAfter(seconds(1)));
+    }
+
+    void hideBlue() { hideAll({normal_blue, normal_blue_moved, anim_blue_move}); }
+
+    bool isMovedBlue = false;       ///< He has left the drain to stand in front of the bin.
+    bool isRemovedKanaami = false;  ///< The mesh has come to rest off the drain.
+    int yoyakuBadNo = 0;            ///< The bad ending that starts after the slide.
+
+    ClipRef openingAnim = child("openingAnim");
+    ClipRef bad1Anim = child("bad1Anim");
+    ClipRef bad2Anim = child("bad2Anim");
+    ClipRef bad3Anim = child("bad3Anim");
+    ClipRef clearAnim = child("clearAnim");
+    ClipRef bad3_after = child("bad3_after");
+    ClipRef back_after = child("back_after");
+    ClipRef normal_ojo = child("normal_ojo");
+    ClipRef normal_blue = child("normal_blue");
+    ClipRef normal_blue_moved = child("normal_blue_moved");
+    ClipRef normal_keikan = child("normal_keikan");
+    ClipRef anim_blue_move = child("anim_blue_move");
+    ClipRef anim_shonin_tap = child("anim_shonin_tap");
+    ClipRef anim_kanaami_tap = child("anim_kanaami_tap");
+    ClipRef idle_shonin_bought = child("idle_shonin_bought");
+    ClipRef idle_kanaami = child("idle_kanaami");
+    ClipRef idle_mizo = child("idle_mizo");
+    ClipRef idle_money = child("idle_money");
+    ClipRef idle_gomibako_front = child("idle_gomibako_front");
+    ClipRef idle_gomibako_back = child("idle_gomibako_back");
+    ClipRef hitArea_money = child("hitArea_money");
+    ClipRef hitArea_gomibako = child("hitArea_gomibako");
+    ClipRef hitArea_shonin = child("hitArea_shonin");
+    ClipRef hitArea_kanaami = child("hitArea_kanaami");
+    ClipRef hitArea_ticket = child("hitArea_ticket");
+    ClipRef swipeHitArea_blue = child("swipeHitArea_blue");
+    ClipRef swipeHitArea_ojo = child("swipeHitArea_ojo");
+    ClipRef swipeHitArea_shonin = child("swipeHitArea_shonin");
+};
+
+}  // namespace
+
+rt::Ref<STAGE_BASE> makeMoney() {
+    return rt::make<STAGE_MONEY>();
+}
+
+}  // namespace game
