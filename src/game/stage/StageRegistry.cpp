@@ -8,7 +8,9 @@ namespace {
 
 const std::map<std::string_view, rt::Ref<STAGE_BASE> (*)()> STAGES = {
     {"TUTORIAL", makeTutorial}, {"CHIKOKU", makeChikoku}, {"KOKUBAN", makeKokuban},
-    {"MONEY", makeMoney},       {"RALLY", makeRally},
+    {"MONEY", makeMoney},       {"RALLY", makeRally},     {"TUTORIAL", makeTutorial},
+    {"CHIKOKU", makeChikoku},   {"KOKUBAN", makeKokuban}, {"ROSE", makeRose},
+    {"RALLY", makeRally},
 };
 
 }  // namespace

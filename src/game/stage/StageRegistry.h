@@ -15,6 +15,7 @@ rt::Ref<STAGE_BASE> makeTutorial();
 rt::Ref<STAGE_BASE> makeChikoku();
 rt::Ref<STAGE_BASE> makeKokuban();
 rt::Ref<STAGE_BASE> makeMoney();
+rt::Ref<STAGE_BASE> makeRose();
 rt::Ref<STAGE_BASE> makeRally();
 
 }  // namespace game
