@@ -88,6 +88,8 @@ std::unique_ptr<rt::HttpCall> QtHttp::send(const rt::HttpRequest& request, Compl
     QNetworkRequest outgoing(url);
     // Qt would inflate a compressed reply on the game's thread, where a huge one stalls it for seconds.
     outgoing.setRawHeader("Accept-Encoding", "identity");
+    // Qt would choose the same, with a warning.
+    if (request.method == "POST") outgoing.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
     for (const auto& [name, value] : request.headers) {
         outgoing.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     }

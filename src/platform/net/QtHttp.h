@@ -13,8 +13,8 @@ namespace platform {
 /// HTTP and HTTPS through Qt, whose event loop delivers the completions. It outlives its calls.
 class QtHttp : public rt::Http {
 public:
-    /// A longer reply fails, so that a broken server cannot fill the memory.
-    static constexpr std::size_t kMaxReplyBytes = 16 << 20;
+    /// A longer reply fails, so that a broken server can neither fill the memory nor hold up a frame.
+    static constexpr std::size_t kMaxReplyBytes = 4 << 20;
 
     /// `trustedPem`, when given, holds the certificates to trust in place of the system's.
     explicit QtHttp(std::string trustedPem = {});
