@@ -58,6 +58,10 @@ rt::Rect JishaPage::visibleSize() {
     return size;
 }
 
+int JishaPage::xGetRandom(int min, int max) {
+    return corvale::Random::range(min, max);
+}
+
 JishaPage::JishaPage(const std::string& type, const std::string& pathAndQuery, Handlers handlers)
     : url_(Str::format("https://{0}{1}&v_no={2}&airVer={3}&platform=native", App::jishaDomain(), pathAndQuery,
                        App::ver(), App::airVer())),
@@ -70,7 +74,7 @@ JishaPage::JishaPage(const std::string& type, const std::string& pathAndQuery, H
 }
 
 void JishaPage::load() {
-    urlWithRand_ = url_ + "&xram=" + std::to_string(corvale::Random::range(1, MAX_CACHE_BUSTER));
+    urlWithRand_ = url_ + "&xram=" + std::to_string(xGetRandom(1, MAX_CACHE_BUSTER));
     view_.loadURL(urlWithRand_);
 }
 

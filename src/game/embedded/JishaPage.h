@@ -20,6 +20,8 @@ public:
 
     /// The size of the screen in stage units, in a rectangle at the origin.
     static rt::Rect visibleSize();
+    /// Both ends included.
+    static int xGetRandom(int min, int max);
 
     /// `pathAndQuery` is on the app server; the app's versions are added to it.
     JishaPage(const std::string& type, const std::string& pathAndQuery, Handlers handlers);

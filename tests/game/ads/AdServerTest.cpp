@@ -1,5 +1,6 @@
 // The ad endpoints, with the real client against a real server over TLS.
 
+#include <QTcpServer>
 #include <mutex>
 
 #include "AdFixture.h"
@@ -102,6 +103,30 @@ TEST_P(AdServerTest, SurvivesBadReplies) {
         EXPECT_TRUE(awaitLog(status == 200 ? "apiSuccessHandler() @" : "[AppLovinMax_API] <"));
         finishSceneChange();
         EXPECT_EQ(host.system.countLogged("SDK 初期化開始"), 0);
+    }
+}
+
+TEST_P(AdServerTest, GoesOnWithoutAServerThatItCanTrustOrReach) {
+    const support::ThrowAwayCertificate unknown;
+    support::LoopbackServer impostor(unknown);
+    impostor->Get(".*", [](const auto&, auto& response) { response.set_content("<title>a</title>", "text/html"); });
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const std::string silentHost = "127.0.0.1:" + std::to_string(silent.serverPort());
+
+    for (const std::string& domain : {impostor.host(), std::string("127.0.0.1:1"), silentHost}) {
+        SCOPED_TRACE(domain);
+        host.settings().set("domain", domain);
+        restart();
+        main().mainShori->saveFirstPly();
+        ads().showJishaZengamen();
+        if (domain == silentHost) {
+            ASSERT_TRUE(support::runEventsUntil([&] { return silent.hasPendingConnections(); }));
+            host.wait(5000);
+        }
+        EXPECT_TRUE(support::runEventsUntil([&] { return !ads().isShownJishaZengamen(); }));
+        finishSceneChange();
+        EXPECT_FALSE(ads().isSinsaMode());
     }
 }
 
