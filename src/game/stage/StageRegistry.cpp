@@ -7,12 +7,12 @@ namespace game {
 namespace {
 
 const std::map<std::string_view, rt::Ref<STAGE_BASE> (*)()> STAGES = {
-    {"TUTORIAL", makeTutorial},  // 1
-    {"CHIKOKU", makeChikoku},    // 2
-    {"KOKUBAN", makeKokuban},    // 3
-    {"ROSE", makeRose},          // 4
-    {"MONEY", makeMoney},        // 6
-    {"RALLY", makeRally},        // 25
+    {"TUTORIAL", makeTutorial},                            // 1
+    {"CHIKOKU", makeChikoku},                              // 2
+    {"HAIRSET", makeHairset},   {"KOKUBAN", makeKokuban},  // 3
+    {"ROSE", makeRose},                                    // 4
+    {"MONEY", makeMoney},                                  // 6
+    {"RALLY", makeRally},                                  // 25
 };
 
 }  // namespace

@@ -13,6 +13,7 @@ bool hasStage(std::string_view tag);
 // Each stage's file defines its own.
 rt::Ref<STAGE_BASE> makeTutorial();
 rt::Ref<STAGE_BASE> makeChikoku();
+rt::Ref<STAGE_BASE> makeHairset();
 rt::Ref<STAGE_BASE> makeKokuban();
 rt::Ref<STAGE_BASE> makeMoney();
 rt::Ref<STAGE_BASE> makeRose();
