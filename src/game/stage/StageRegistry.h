@@ -17,6 +17,7 @@ rt::Ref<STAGE_BASE> makeHairset();
 rt::Ref<STAGE_BASE> makeKokuban();
 rt::Ref<STAGE_BASE> makeMoney();
 rt::Ref<STAGE_BASE> makeRose();
+rt::Ref<STAGE_BASE> makeSanpo();
 rt::Ref<STAGE_BASE> makeRally();
 
 }  // namespace game
