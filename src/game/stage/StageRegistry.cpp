@@ -12,15 +12,8 @@ const std::map<std::string_view, rt::Ref<STAGE_BASE> (*)()> STAGES = {
     {"HAIRSET", makeHairset},   {"KOKUBAN", makeKokuban},  // 3
     {"ROSE", makeRose},                                    // 4
     {"MONEY", makeMoney},                                  // 6
+    {"SANPO", makeSanpo},                                  // 7
     {"RALLY", makeRally},                                  // 25
-    {"TUTORIAL", makeTutorial},  // 1
-    {"CHIKOKU", makeChikoku},    // 2
-    {"KOKUBAN", makeKokuban},    // 3
-    {"ROSE", makeRose},          // 4
-    {"MONEY", makeMoney},        // 6
-    {"RALLY", makeRally},        // 25
-    {"TUTORIAL", makeTutorial}, {"CHIKOKU", makeChikoku}, {"KOKUBAN", makeKokuban},
-    {"MONEY", makeMoney},       {"SANPO", makeSanpo}, {"RALLY", makeRally},
 };
 
 }  // namespace
