@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include "platform/window/GameWindow.h"
 #include "runtime/draw/Picture.h"
@@ -109,7 +110,16 @@ void PromptSheets::ask(const Prompt& prompt, Answer onAnswer) {
     sheet->addText(prompt.title, "title");
     if (prompt.picture) sheet->addPicture(*prompt.picture);
     if (!prompt.message.empty()) sheet->addText(prompt.message, "message");
-    sheet->open(prompt.buttons, onAnswer);
+    sheet->open(prompt.buttons, [this, onAnswer](int button) {
+        countPrompt(-1);
+        onAnswer(button);
+    });
+    countPrompt(1);
+}
+
+void PromptSheets::countPrompt(int change) {
+    openPrompts_ += change;
+    QTimer::singleShot(0, lifetime_.guard([this] { askingChanged.notify(); }));
 }
 
 void PromptSheets::showPage(const std::string& html) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/standin/Prompter.h"
+#include "runtime/Signal.h"
 
 namespace platform {
 
@@ -15,8 +16,17 @@ public:
     /// Shows one of the game's own pages, for a desktop that has no browser.
     void showPage(const std::string& html);
 
+    /// A prompt waits for its answer.
+    bool isAsking() const { return openPrompts_ > 0; }
+    /// Sent between ticks.
+    rt::Signal<> askingChanged;
+
 private:
+    void countPrompt(int change);
+
     GameWindow& window_;
+    int openPrompts_ = 0;
+    rt::Lifetime lifetime_;
 };
 
 }  // namespace platform

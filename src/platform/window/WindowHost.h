@@ -38,6 +38,8 @@ public:
 
 private:
     void setActive(bool active);
+    /// As on a phone, the game rests behind a system prompt too.
+    void updateActive() { setActive(!window_.isMinimized() && !sheets_.isAsking()); }
 
     rt::Settings settings_;
     RealClock clock_;
@@ -59,7 +61,8 @@ private:
     FrameLoop loop_{player_, [this] { window_.present(); }};
     QuitSignals signals_{[this] { quit(); }};
     rt::Subscription closing_ = window_.closeRequested.subscribe([this] { quit(); });
-    rt::Subscription minimising_ = window_.minimisedChanged.subscribe([this](bool on) { setActive(!on); });
+    rt::Subscription minimising_ = window_.minimisedChanged.subscribe([this](bool) { updateActive(); });
+    rt::Subscription asking_ = sheets_.askingChanged.subscribe([this] { updateActive(); });
     rt::Subscription browsing_ =
         system_.browserMissed.subscribe([this](const std::string& html) { sheets_.showPage(html); });
     bool active_ = true;
