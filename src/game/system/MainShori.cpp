@@ -147,6 +147,7 @@ void MainShori::listenToWindow() {
 }
 
 void MainShori::initAfterOptIn() {
+    if (isDisposed) return;  // A late answer may arrive between the exit and the end of the program.
     logInfo("initAfterOptIn() @ オプトイン完了後の初期化処理");
     firebase->initialize();
     tenjin->setOptInOut(ump->isConsentObtained());
@@ -256,7 +257,8 @@ void MainShori::reboot(Main& app) {
 void MainShori::showResumeInterstitial() {
     if (chudanSystemFlg || !optIn->optInCompleted() || main->sceneController->loading->isShown()) return;
     AdManager& ads = *main->adManager;
-    if (!ads.isEnableInterAd() || !ads.getChudanFukkiOn() || !ads.isReadyInterAdRectan() || ads.isShownJishaZengamen())
+    if (!ads.isEnableInterAd() || !ads.getChudanFukkiOn() || !ads.isReadyInterAdRectan() ||
+        ads.isShownJishaZengamen())
         return;
     ads.showInterAdMC(InterAdType::CHUDAN);
     main->sceneController->blackObiDisplay();

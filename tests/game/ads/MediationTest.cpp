@@ -14,7 +14,8 @@ using ::testing::SizeIs;
 
 TEST(MaxEventTest, ReadsTheDetail) {
     const auto event = MaxEvent::fromStatus(
-        "didLoad", ",AdUnitID:a,,AdUnitID: b , DspName:d,CreativeId:c,ErrorMessage:No fill: 204,Revenue:0.25,");
+        "didLoad",
+        ",AdUnitID:a,,AdUnitID: b , DspName:d,CreativeId:c,ErrorMessage:No fill: 204,Revenue:0.25,");
     EXPECT_EQ(event.adUnitID, " b");
     EXPECT_EQ(event.dspName, "d");
     EXPECT_EQ(event.creativeId, "c");
@@ -58,8 +59,8 @@ TEST_F(MediationTest, StartsOnceItHasUnitsIdAndConsentAndLoadsOnlyTheRewardedVid
     ads().showRectan();
     EXPECT_FALSE(ads().showInterAdMC());
     host.player().deactivated.notify();
-    EXPECT_THAT(calls, ElementsAre("SetConsentFlowSettings", "InitializeSdk", "InitInterstitialAd", "InitRewardedAd",
-                                   "LoadRewardedAd", "HideBanner", "HideMRec"));
+    EXPECT_THAT(calls, ElementsAre("SetConsentFlowSettings", "InitializeSdk", "InitInterstitialAd",
+                                   "InitRewardedAd", "LoadRewardedAd", "HideBanner", "HideMRec"));
 }
 
 TEST_F(MediationTest, OnlyAnUnreadableReplyIsAskedForAgain) {
@@ -74,6 +75,14 @@ TEST_F(MediationTest, OnlyAnUnreadableReplyIsAskedForAgain) {
         EXPECT_THAT(requested(UNITS_PATH), SizeIs(requests));
         EXPECT_EQ(count("InitializeSdk"), requests - 1);
     }
+}
+
+TEST_F(MediationTest, ConsentThatArrivesAfterTheExitStartsNothing) {
+    relaunch();
+    host.system.logLines.clear();
+    main().mainShori->exit();
+    main().mainShori->initAfterOptIn();
+    EXPECT_EQ(host.system.countLogged("initSDK()"), 0);
 }
 
 TEST_F(MediationTest, AFailedStartCanBeTriedAgain) {
@@ -114,8 +123,10 @@ TEST_F(MediationTest, FailedLoadsBackOffAndHoldStillWhileSuspended) {
 
 TEST_F(MediationTest, ReportsRevenueThatIsAFiniteNumber) {
     int impressions = 0;
-    const auto analytics = host.plugins().get("analytics").called.subscribe(
-        [&](const std::string& name, const auto&) { impressions += name == "logEvent"; });
+    const auto analytics =
+        host.plugins().get("analytics").called.subscribe([&](const std::string& name, const auto&) {
+            impressions += name == "logEvent";
+        });
     startSdk();
     main().mainShori->initAfterOptIn();
     for (const std::string revenue : {"0.25", "much", "inf", "0.5"})
