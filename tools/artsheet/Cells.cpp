@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#include "game/Game.h"
+#include "game/Main.h"
+#include "game/lib/Pro.h"
+#include "game/stage/StageRegistry.h"
 #include "runtime/Error.h"
 #include "runtime/Player.h"
 #include "runtime/art/Library.h"
@@ -88,31 +92,21 @@ void collectAreas(const Subject& subject, std::vector<Area>& areas) {
     }
 }
 
-/// A stage as it is played: without the clips that start hidden, and with the first of each figure's
-/// variants.
-void paintAtRest(rt::Recorder& recorder, const Subject& stage) {
-    const Scope scope = scopeOf(*stage.symbol, stage.given, stage.outer());
-    Painter painter(recorder, {*stage.symbol, scope, 1}, stage.matrix);
-    for (std::size_t i = 0; i < stage.symbol->actors.size(); ++i) {
-        const Actor& actor = stage.symbol->actors[i];
-        const bool rests = actor.name.starts_with("normal") || actor.name.starts_with("idle") ||
-                           actor.name.starts_with("button");
-        if (actor.name.starts_with("idle_op")) continue;
-        const Subject child = stage.descend(i);
-        if (actor.named && rests && child.symbol && child.symbol->findActor("mc1")) {
-            const Subject first = child.descend(*child.symbol->findActor("mc1"));
-            if (first.symbol)
-                paintSymbol(recorder, *first.symbol, first.given, first.outer(), 1, first.matrix);
-        } else if (!actor.named || rests) {
-            painter.paint({i, i + 1});
-        }
-    }
+/// A stage is shown as its class sets it up for a retry; without a class yet, it shows all its children.
+bool paintAsPlayed(rt::Recorder& recorder, std::string_view name) {
+    constexpr std::string_view kPrefix = "STAGE_";
+    if (!name.starts_with(kPrefix) || !game::hasStage(name.substr(kPrefix.size()))) return false;
+    const game::Game game;
+    game.main().pro->setRetryFlg(1);
+    const auto stage = game::makeStage(name.substr(kPrefix.size()));
+    stage->_start();
+    stage->recordContent(recorder, {});
+    stage->_remove();
+    return true;
 }
 
 void paint(rt::Recorder& recorder, const Subject& subject, int frame) {
-    if (subject.symbol->name.starts_with("STAGE_") && subject.scopes.empty() && !subject.symbol->picture) {
-        return paintAtRest(recorder, subject);
-    }
+    if (paintAsPlayed(recorder, subject.symbol->name)) return;
     paintSymbol(recorder, *subject.symbol, subject.given, subject.outer(), frame, subject.matrix);
 }
 
