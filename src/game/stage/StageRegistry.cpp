@@ -14,6 +14,12 @@ const std::map<std::string_view, rt::Ref<STAGE_BASE> (*)()> STAGES = {
     {"MONEY", makeMoney},                                  // 6
     {"SANPO", makeSanpo},                                  // 7
     {"RALLY", makeRally},                                  // 25
+    {"TUTORIAL", makeTutorial},                        // 1
+    {"CHIKOKU", makeChikoku},                          // 2
+    {"KOKUBAN", makeKokuban},                          // 3
+    {"ROSE", makeRose},                                // 4
+    {"MONEY", makeMoney},                              // 6
+    {"GACHA", makeGacha},       {"RALLY", makeRally},  // 25
 };
 
 }  // namespace

@@ -18,6 +18,7 @@ rt::Ref<STAGE_BASE> makeKokuban();
 rt::Ref<STAGE_BASE> makeMoney();
 rt::Ref<STAGE_BASE> makeRose();
 rt::Ref<STAGE_BASE> makeSanpo();
+rt::Ref<STAGE_BASE> makeGacha();
 rt::Ref<STAGE_BASE> makeRally();
 
 }  // namespace game
