@@ -53,8 +53,8 @@ std::optional<std::string> stepActivity(STAGE_BASE& stage) {
             return "the result screen's buttons";
         }
         case STAGE_BASE::STEP_CLEAR_RESULT:
-            // The first tutorial's epilogue ends in a start button.
-            if (shows(stage, "startHitArea")) return std::nullopt;
+            // The epilogues of the first tutorial and of the final stage end in a button.
+            if (shows(stage, "startHitArea") || shows(stage, "button_goto_stage")) return std::nullopt;
             [[fallthrough]];
         case STAGE_BASE::STEP_CLEAR:
         case STAGE_BASE::STEP_BAD:

@@ -20,6 +20,7 @@ const std::map<std::string_view, rt::Ref<STAGE_BASE> (*)()> STAGES = {
     {"ROSE", makeRose},                                // 4
     {"MONEY", makeMoney},                              // 6
     {"GACHA", makeGacha},       {"RALLY", makeRally},  // 25
+    {"LAST", makeLast},
 };
 
 }  // namespace

@@ -20,5 +20,6 @@ rt::Ref<STAGE_BASE> makeRose();
 rt::Ref<STAGE_BASE> makeSanpo();
 rt::Ref<STAGE_BASE> makeGacha();
 rt::Ref<STAGE_BASE> makeRally();
+rt::Ref<STAGE_BASE> makeLast();
 
 }  // namespace game

@@ -1,0 +1,196 @@
+#include "game/ButtonManager.h"
+#include "game/Main.h"
+#include "game/lib/Pro.h"
+#include "game/lib/SoundMaster.h"
+#include "game/stage/PuzzleStage.h"
+#include "game/stage/StageRegistry.h"
+#include "game/system/SceneController.h"
+
+namespace game {
+
+namespace {
+
+/// Twenty years later: three things are handed over in turn, each to its butler or to the lady. Nothing can
+/// go wrong, and there is no result screen: the button after the two epilogues records the clear.
+class STAGE_LAST : public PuzzleStage {
+public:
+    STAGE_LAST() : PuzzleStage("STAGE_LAST") {}
+
+    void _remove() override {
+        main.buttonManager->removeEventListenerSingle(*button_goto_stage);
+        PuzzleStage::_remove();
+    }
+
+private:
+    enum Key { EVENT_KINKO_TAP = 1, EVENT_DOCUMENT_TAP, EVENT_PHONE_TAP, EVENT_HANKO_TAP };
+    enum Item { ITEM_PHONE = 1, ITEM_DOCUMENT, ITEM_HANKO };
+    /// How far the story has come. The first three are the turns of `handOvers`.
+    enum ClearStep {
+        PHONE_DUE,
+        DOCUMENT_DUE,
+        HANKO_DUE,
+        FIRST_EPILOGUE,
+        SECOND_EPILOGUE,
+        BUTTON_SHOWN,
+        LEAVING
+    };
+
+    static constexpr int STEP_CLEAR_STEP_ANIM = 100;
+    static constexpr int KINKO_OPEN_FRAME = 2;
+    static constexpr double SLOW_FADE_SPEED = 0.03;
+
+    struct HandOver {
+        Item item;
+        ClipRef butler;     ///< His drop zone.
+        ClipRef scene;      ///< Stands on its last frame until the hand-over.
+        ClipRef clip;       ///< The butler's version from frame 1, the lady's from "OJO_SWIPED".
+        std::string sound;  ///< Of the butler's version.
+    };
+
+    void setUp() override {
+        initAllClips(*this);
+        hideAll({hitArea_hanko, button_goto_stage, idle_black});
+        bindTaps({{hitArea_kinko, EVENT_KINKO_TAP},
+                  {hitArea_document, EVENT_DOCUMENT_TAP},
+                  {hitArea_phone, EVENT_PHONE_TAP},
+                  {hitArea_hanko, EVENT_HANKO_TAP}});
+        main.buttonManager->addEventListenerDownUp(
+            *button_goto_stage, [this](const rt::PointerEvent& event) { onGoToStage(event); },
+            ButtonManager::PRESS_SCALE);
+        setBGMFlag = true;
+    }
+
+    void setOp() override {
+        playSE("SE_KEYBORD");
+        playOpening(openingAnim);
+    }
+
+    void setDefault() override {
+        playAnimationAll(openingAnim);
+        openingAnim->gotoAndStop(openingAnim->totalFrames());
+        beginPlay();
+    }
+
+    void onTap(int key) override {
+        switch (key) {
+            case EVENT_KINKO_TAP:
+                hitArea_kinko->hide();
+                hitArea_hanko->show();
+                idle_kinko->gotoAndStop(KINKO_OPEN_FRAME);
+                return playSE("SE_LOCKER");
+            case EVENT_HANKO_TAP:
+                if (idle_kinko->currentFrame() != KINKO_OPEN_FRAME) return;
+                hideAll({hitArea_hanko, idle_hanko});
+                return getItem(ITEM_HANKO);
+            case EVENT_DOCUMENT_TAP:
+                hideAll({hitArea_document, idle_document});
+                return getItem(ITEM_DOCUMENT);
+            case EVENT_PHONE_TAP: hideAll({hitArea_phone, idle_phone}); return getItem(ITEM_PHONE);
+        }
+    }
+
+    bool onDrop(const Drop& drop) override {
+        const HandOver& turn = handOvers.at(clearStep);
+        const bool toButler = drop.on(turn.butler);
+        if (drop.item != turn.item || !(toButler || drop.on(swipeHitArea_ojo))) return false;
+
+        turn.scene->hide();
+        if (!toButler) mcStop(turn.clip, "OJO_SWIPED");
+        if (++clearStep == FIRST_EPILOGUE) {
+            gotoClear();
+        } else {
+            playAnimationAll(turn.clip);
+            playSE(toButler ? turn.sound : "SE_WALK");
+            _step = STEP_CLEAR_STEP_ANIM;
+        }
+        return true;
+    }
+
+    void onOwnStep(int) override {
+        const ClipRef& clip = handOvers.at(clearStep - 1).clip;
+        soundControler(clip->currentLabel());
+        if (isFinishedAnimation(clip)) _step = STEP_GAME;
+    }
+
+    void gotoClear() {
+        playClear(clearAnim, lastFrame(), after(seconds(1.5), [this] {
+                      playEpilogue({.speed = SLOW_FADE_SPEED, .onCovered = [this] { showFirstEpilogue(); }});
+                      main.soundMaster->stopFadeBGM();
+                  }));
+    }
+
+    void showFirstEpilogue() {
+        stopSE("SE_HAKUSHU");
+        playAnimationAll(clear_after1);
+        showAll({back_after, light_after});
+        main.soundMaster->playBGM("BGM_LAST_AFTER");
+        delayFrame = 0;
+        delayMax = seconds(2);
+    }
+
+    /// The hold after the first epilogue is counted here, so that the step stays the epilogue's.
+    void onEpilogueFrame(int key) override {
+        PuzzleStage::onEpilogueFrame(key);
+        if (clearStep != FIRST_EPILOGUE || !clear_after1->visible()) return;
+        soundControler(clear_after1->currentLabel());
+        if (!isFinishedAnimation(clear_after1) || ++delayFrame < delayMax) return;
+        clearStep = SECOND_EPILOGUE;
+        fadeMng->changeFade(idle_black);
+        playEpilogue({.onCovered = [this] { showSecondEpilogue(); }});
+    }
+
+    void showSecondEpilogue() {
+        stopSE("SE_HAKUSHU");
+        hideAll({clear_after1, light_after});
+        playAndAwait(clear_after2, lastFrame(), [this] {
+            clearStep = BUTTON_SHOWN;
+            button_goto_stage->show();
+            playSE("SE_PON_LIGHT");
+        });
+    }
+
+    void onGoToStage(const rt::PointerEvent&) {
+        if (clearStep != BUTTON_SHOWN) return;
+        clearStep = LEAVING;
+        main.pro->setLastEndFlg();
+        main.sceneController->toScene(SceneClass::SelectScene);
+    }
+
+    ClipRef openingAnim = child("openingAnim");
+    ClipRef clearStep1Anim = child("clearStep1Anim");
+    ClipRef clearStep2Anim = child("clearStep2Anim");
+    ClipRef clearAnim = child("clearAnim");
+    ClipRef clear_after1 = child("clear_after1");
+    ClipRef clear_after2 = child("clear_after2");
+    ClipRef back_after = child("back_after");
+    ClipRef light_after = child("light_after");
+    ClipRef idle_black = child("idle_black");
+    ClipRef idle_phone = child("idle_phone");
+    ClipRef idle_document = child("idle_document");
+    ClipRef idle_hanko = child("idle_hanko");
+    ClipRef idle_kinko = child("idle_kinko");
+    ClipRef button_goto_stage = child("button_goto_stage");
+    ClipRef hitArea_kinko = child("hitArea_kinko");
+    ClipRef hitArea_document = child("hitArea_document");
+    ClipRef hitArea_phone = child("hitArea_phone");
+    ClipRef hitArea_hanko = child("hitArea_hanko");
+    ClipRef swipeHitArea_green = child("swipeHitArea_green");
+    ClipRef swipeHitArea_pink = child("swipeHitArea_pink");
+    ClipRef swipeHitArea_yellow = child("swipeHitArea_yellow");
+    ClipRef swipeHitArea_ojo = child("swipeHitArea_ojo");
+
+    const std::array<HandOver, 3> handOvers{{
+        {ITEM_PHONE, swipeHitArea_green, openingAnim, clearStep1Anim, "SE_CHA"},
+        {ITEM_DOCUMENT, swipeHitArea_pink, clearStep1Anim, clearStep2Anim, "SE_PAPER"},
+        {ITEM_HANKO, swipeHitArea_yellow, clearStep2Anim, clearAnim, ""},
+    }};
+    int clearStep = PHONE_DUE;
+};
+
+}  // namespace
+
+rt::Ref<STAGE_BASE> makeLast() {
+    return rt::make<STAGE_LAST>();
+}
+
+}  // namespace game
