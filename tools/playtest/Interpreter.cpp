@@ -36,9 +36,9 @@ void Interpreter::execute(const std::string& command) {
         {"settle", {&Interpreter::settle, Other}},   {"tick", {&Interpreter::tick, Other}},
         {"until", {&Interpreter::until, Other}},     {"expect", {&Interpreter::expect, Other}},
         {"suspend", {&Interpreter::suspend, Input}}, {"restart", {&Interpreter::restart, Input}},
-        {"monkey", {&Interpreter::monkey, Input}},   {"seed", {&Interpreter::seed, Input}},
-        {"shot", {&Interpreter::shot, Other}},       {"tree", {&Interpreter::tree, Other}},
-        {"film", {&Interpreter::film, Other}},
+        {"kill", {&Interpreter::kill, Input}},       {"monkey", {&Interpreter::monkey, Input}},
+        {"seed", {&Interpreter::seed, Input}},       {"shot", {&Interpreter::shot, Other}},
+        {"tree", {&Interpreter::tree, Other}},       {"film", {&Interpreter::film, Other}},
     };
 
     Words words(command);
@@ -127,6 +127,11 @@ void Interpreter::suspend(Words& words) {
 
 void Interpreter::restart(Words&) {
     session_.restart();
+    waitForTitle();
+}
+
+void Interpreter::kill(Words&) {
+    session_.kill();
     waitForTitle();
 }
 

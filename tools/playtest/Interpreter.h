@@ -37,6 +37,7 @@ private:
     void expect(Words& words) { conditions_.expect(words); }
     void suspend(Words& words);
     void restart(Words& words);
+    void kill(Words& words);
     void monkey(Words& words) { monkey_.play(words.count("a number of ticks")); }
     void seed(Words& words);
     void shot(Words& words);

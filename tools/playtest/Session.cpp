@@ -41,6 +41,15 @@ void Session::start() {
 void Session::restart() {
     player().deactivated.notify();
     player().exiting.notify();
+    startAnew();
+}
+
+void Session::kill() {
+    player().deactivated.notify();
+    startAnew();
+}
+
+void Session::startAnew() {
     game_.reset();
     host_.restartPlayer();
     start();

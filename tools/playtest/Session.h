@@ -26,6 +26,8 @@ public:
     void start();
     /// Quits as the window's close button does, and starts again on the same storage.
     void restart();
+    /// Sends the app to the background, where it is ended without notice, and starts it again.
+    void kill();
     void suspend(double seconds);
 
     void tick(int count = 1);
@@ -46,6 +48,7 @@ public:
     rt::Signal<rt::Point> touched;
 
 private:
+    void startAnew();
     void press(rt::Point point);
     void release(rt::Point point);
     bool belongsToUnbuiltStage(const std::string& picture);
