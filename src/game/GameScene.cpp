@@ -14,6 +14,7 @@
 #include "game/play/TileSlider.h"
 #include "game/stage/STAGE_BASE.h"
 #include "game/stage/StageRegistry.h"
+#include "game/system/AdManager.h"
 #include "game/system/SceneController.h"
 #include "game/system/SysUtil.h"
 #include "runtime/display/Bitmap.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr int HEADER_ENTRY_FRAME = 1;
 constexpr int HEADER_EXIT_FRAME = 25;
 constexpr int RESULT_DELAY_FRAMES = 25;
-constexpr double DEBUG_BUTTON_X = -1000;
 constexpr std::uint32_t PHOTO_GROUND = 0xFFFFFFFF;
 
 }  // namespace
@@ -39,10 +39,7 @@ GameScene::GameScene() : BaseScene("GameScene") {
         McUtil::disableTap(child(name));
     }
     McUtil::disableTap(child("tapArea"));
-    for (const char* name : {"testClearBtn", "testClearWithStickerBtn", "testTitleBtn"}) {
-        child(name)->hide();
-        child(name)->setX(DEBUG_BUTTON_X);
-    }
+    hideDebugButtons({"testClearBtn", "testClearWithStickerBtn", "testTitleBtn"});
     for (const char* name : {"leftBtn", "rightBtn", "upBtn", "downBtn", "startBtn", "skipBtn"}) {
         child(name)->hide();
     }
@@ -66,7 +63,7 @@ void GameScene::_start() {
     const bool isTutorial = pro.getTutorialFlg();
     pro.cameraVisible = !isTutorial;
     showCameraButton();
-    if (isTutorial) main.soundMaster->stopBGM();
+    isTutorial ? main.soundMaster->stopBGM() : main.adManager->showFooter();
 
     const int stgNo = pro.getStageSelectNo();
     const std::string stgTag = main.tables->getStageTag(stgNo);

@@ -6,19 +6,20 @@
 #include "corvale/utility/McUtil.h"
 #include "game/ButtonManager.h"
 #include "game/Main.h"
+#include "game/common/Parking.h"
 #include "game/lib/Pro.h"
 #include "game/lib/SoundMaster.h"
 #include "game/mc/FooterMC.h"
 #include "game/mc/PageCompMC.h"
 #include "game/mc/PageLstMC.h"
 #include "game/mc/PageMC.h"
+#include "game/mc/StickerCounter.h"
 #include "game/pop/CompletePop.h"
 #include "game/pop/ReviewPop.h"
 #include "game/pop/SecretYudoPop.h"
 #include "game/system/AdManager.h"
 #include "game/system/MyClickManager.h"
 #include "game/system/SceneController.h"
-#include "runtime/display/TextField.h"
 
 namespace game {
 
@@ -28,7 +29,6 @@ namespace {
 
 constexpr int FINAL_PAGE = SelectScene::PAGE_MAX - 1;
 constexpr int SECRET_PAGE = SelectScene::PAGE_MAX;
-constexpr double PARKED_X = 2000;
 constexpr int ARROW_COOLDOWN_TICKS = 2;
 
 struct Place {
@@ -57,7 +57,7 @@ SelectScene::SelectScene() : BaseScene("SelectScene"), footerMC(adopt<FooterMC>(
 void SelectScene::_start() {
     BaseScene::_start();
     McUtil::disableTap(child("tapArea"));
-    showStickerCount();
+    showStickerCount(*headerMC->child("compMC"));
     buildPages();
     setUpButtons();
     openLastPlayedPage();
@@ -71,22 +71,11 @@ void SelectScene::_start() {
     headerMC->setY(headerMC->y() - display.adjustTop() / 2);
     footerMC->setY(footerMC->y() + display.adjustBottom() / 2);
 
+    main.adManager->showFooter();
     main.adManager->setHouchiOn(true);
     main.adManager->setChudanFukkiOn(true);
     main.pro->setRetryFlg(0);
     main.pro->GameStepFlg = 0;
-}
-
-void SelectScene::showStickerCount() {
-    const auto compMC = headerMC->child("compMC");
-    const int held = main.pro->getStickerGetMAX();
-    const int all = main.pro->getStickerMAX();
-    compMC->child<rt::TextField>("_perTxt")->setText(std::to_string(held));
-    const auto total = compMC->child<rt::TextField>("stickerCmpCnt");
-    total->setText(std::to_string(all));
-    total->setVisible(held != all);
-    compMC->child("sticker_get")->setVisible(held != all);
-    compMC->child("stickerComp")->setVisible(held == all);
 }
 
 void SelectScene::buildPages() {
@@ -136,11 +125,6 @@ void SelectScene::openLastPlayedPage() {
     showArrowsOfPage();
     const bool isEndingDue = main.pro->getStageState(PageLstMC::STAGE_NO) == Tables::STEP_CLEAR_TAIKI;
     if (isEndingDue) showArrows(false, false);
-}
-
-void SelectScene::putAway(PageBaseMC& oldPage) {
-    oldPage.hide();
-    oldPage.setX(PARKED_X);
 }
 
 void SelectScene::showArrows(bool left, bool right) {
@@ -245,7 +229,7 @@ void SelectScene::stageNameCheck() {
 }
 
 bool SelectScene::isBusy() const {
-    const auto isMoving = [](const auto& pop) { return pop && pop->isPlaying(); };
+    const auto isMoving = [](const auto& pop) { return pop && pop->isBusy(); };
     return !isIdle() || ringBuffer[reedcurrent] != NO_TURN || pageJumpFlg > 0 || btnFlg != NONE ||
            isMoving(completePop) || isMoving(secretYudoPop) || isMoving(reviewPop);
 }

@@ -43,11 +43,9 @@ private:
     PageBaseMC& page(int number) const { return *PAGE_ARR.at(number - 1); }
     bool isIdle() const { return stepStat == STEP_ALL_CLEAR && moveFlg == 0; }
 
-    void showStickerCount();
     void buildPages();
     void openLastPlayedPage();
     void setUpButtons();
-    void putAway(PageBaseMC& oldPage);
     void showArrows(bool left, bool right);
     void showArrowsOfPage() { showArrows(pageNo > 1, pageNo < PAGE_MAX); }
 

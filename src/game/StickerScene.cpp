@@ -7,8 +7,10 @@
 #include "corvale/utility/McUtil.h"
 #include "game/ButtonManager.h"
 #include "game/Main.h"
+#include "game/common/Parking.h"
 #include "game/lib/Pro.h"
 #include "game/mc/FooterMC.h"
+#include "game/mc/StickerCounter.h"
 #include "game/mc/StickerListMC.h"
 #include "game/pop/CompletePop.h"
 #include "game/pop/SharePop.h"
@@ -16,7 +18,6 @@
 #include "game/system/AdManager.h"
 #include "game/system/MyClickManager.h"
 #include "game/system/SceneController.h"
-#include "runtime/display/TextField.h"
 
 namespace game {
 
@@ -34,6 +35,8 @@ StickerScene::StickerScene()
       footer(adopt<FooterMC>("_footerMC")),
       stickerPop(adopt<StickerPop>("_stickerPop")),
       sharePop(adopt<SharePop>("_sharePop")) {
+    stickerPop->hide();
+    sharePop->hide();
     fitToScreen();
 }
 
@@ -49,7 +52,8 @@ void StickerScene::_start() {
     main.buttonManager->addLatchButton(*footer->leftBtn, pageMoveFlg, LEFT);
     main.buttonManager->addLatchButton(*footer->rightBtn, pageMoveFlg, RIGHT);
     main.buttonManager->addLatchButton(*child("_backBtn"), pageMoveFlg, BACK);
-    showCounter();
+    McUtil::disableTap(child("_compMC"));
+    showStickerCount(*child("_compMC"));
     buildPages();
     footer->setStickerPageDot(listMax(),
                               [this](auto& event) { pageJumpFlg = main.myClickManager->getKey(event); });
@@ -61,21 +65,6 @@ void StickerScene::_start() {
     pageNo = main.pro->lastStickerPage;
     showArrows();
     offerCertificate();
-}
-
-void StickerScene::showCounter() {
-    const auto counter = child("_compMC");
-    McUtil::disableTap(counter);
-    const int collected = main.pro->getStickerGetMAX();
-    const int stickerMax = main.pro->getStickerMAX();
-    const auto total = counter->child<rt::TextField>("stickerCmpCnt");
-    counter->child<rt::TextField>("_perTxt")->setText(std::to_string(collected));
-    total->setText(std::to_string(stickerMax));
-
-    const bool isComplete = collected == stickerMax;
-    total->setVisible(!isComplete);
-    counter->child("sticker_get")->setVisible(!isComplete);
-    counter->child("stickerComp")->setVisible(isComplete);
 }
 
 void StickerScene::buildPages() {
@@ -174,7 +163,7 @@ void StickerScene::stepSlide() {
     if (!hasArrived) return;
 
     incoming.setX(defaultPageX);
-    outgoing.park();
+    putAway(outgoing);
     moveFlg = moveFlgOld = 0;
     McUtil::enableTapAll({incoming, outgoing, stickerPop});
 }

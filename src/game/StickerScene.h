@@ -27,7 +27,6 @@ private:
     enum Button { LEFT = 1, RIGHT, BACK };
 
     void fitToScreen();
-    void showCounter();
     void buildPages();
     void offerCertificate();
     void onsyouzyou();

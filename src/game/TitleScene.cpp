@@ -29,7 +29,6 @@ constexpr int BUTLER_POSES = 4;
 constexpr double TUTORIAL_BACKDROP_ALPHA = 0.75;
 constexpr int TUTORIAL_STAGE_NO = 1;
 constexpr int WITHOUT_TITLE_BUTTON = 1;
-constexpr double DEBUG_BUTTON_X = -1000;
 
 }  // namespace
 
@@ -71,10 +70,7 @@ void TitleScene::setUpButtons() {
     child("selectImageBtn")->setVisible(isPastTutorial);
     child("completeBtn")->setVisible(isPastTutorial && main.pro->checkStickerComp());
 
-    for (const char* name : {"testAllClearBtn", "testLastStageBtn", "testTutorialBtn", "testCmBtn"}) {
-        child(name)->hide();
-        child(name)->setX(DEBUG_BUTTON_X);
-    }
+    hideDebugButtons({"testAllClearBtn", "testLastStageBtn", "testTutorialBtn", "testCmBtn"});
 }
 
 void TitleScene::hidePictures() {
@@ -168,7 +164,7 @@ void TitleScene::changeButlerPose() {
 }
 
 bool TitleScene::isBusy() const {
-    return btnFlg != NONE || (lineAtPop && lineAtPop->isPlaying()) || (trophypop && trophypop->isPlaying());
+    return btnFlg != NONE || (lineAtPop && lineAtPop->isBusy()) || (trophypop && trophypop->isBusy());
 }
 
 void TitleScene::_remove() {

@@ -1,11 +1,17 @@
 #include "playtest/GameState.h"
 
+#include <map>
+
 #include "game/GameScene.h"
 #include "game/Main.h"
 #include "game/mc/ItemMC.h"
+#include "game/mc/PageBaseMC.h"
+#include "game/mc/StageResultBase.h"
+#include "game/mc/Trophy.h"
 #include "game/play/ItemBar.h"
 #include "game/pop/BasePop.h"
 #include "game/stage/STAGE_BASE.h"
+#include "game/system/BaseLoading.h"
 #include "game/system/SceneController.h"
 #include "playtest/Screen.h"
 #include "playtest/Script.h"
@@ -65,6 +71,29 @@ std::optional<std::string> stepActivity(STAGE_BASE& stage) {
     }
 }
 
+template <class T>
+bool isA(const rt::Clip& clip) {
+    return dynamic_cast<const T*>(&clip) != nullptr;
+}
+
+/// Most classes go by the name of their symbol; these have none of their own.
+rt::Clip* topmostOfClass(const std::string& className) {
+    static const std::map<std::string, bool (*)(const rt::Clip&)> kWithoutSymbol{
+        {"BaseLoading", isA<game::BaseLoading>},
+        {"BasePop", isA<game::BasePop>},
+        {"ItemMC", isA<game::ItemMC>},
+        {"Main", isA<game::Main>},
+        {"PageBaseMC", isA<game::PageBaseMC>},
+        {"STAGE_BASE", isA<STAGE_BASE>},
+        {"SelectWakuBaseMC", isA<game::SelectWakuBaseMC>},
+        {"StageResultBase", isA<game::StageResultBase>},
+        {"Trophy", isA<game::Trophy>},
+    };
+    if (kWithoutSymbol.contains(className)) return screen::topmost(kWithoutSymbol.at(className));
+    if (!rt::player().library().has(className)) throw Failure("there is no class " + className);
+    return screen::topmost(className);
+}
+
 }  // namespace
 
 std::string_view GameState::scene() const {
@@ -106,14 +135,14 @@ rt::DisplayObject* GameState::find(const std::string& path) const {
     std::string names = path;
     if (path.starts_with('@')) {
         const std::size_t dot = path.find('.');
-        const std::string className = path.substr(1, dot - 1);
-        from = screen::topmost(className);
-        if (!from && !rt::player().library().has(className)) throw Failure("there is no class " + className);
+        from = topmostOfClass(path.substr(1, dot - 1));
         if (!from || dot == std::string::npos) return from;
         names = path.substr(dot + 1);
     }
     if (!from) throw Failure("no stage is running, so there is no " + path);
     if (rt::DisplayObject* object = screen::follow(*from, names)) return object;
+    // Behind the curtain a scene has not built all its children yet.
+    if (scene().empty()) return nullptr;
     throw Failure("there is no " + path);
 }
 

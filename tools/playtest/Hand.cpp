@@ -48,6 +48,7 @@ void Hand::settle() {
 }
 
 void Hand::retry() {
+    if (screen::topmost("ItemGetPop")) settle();
     if (screen::topmost("ResultPop")) {
         settle();
         return tap("@ResultPop._dialogMC._retryBtn");

@@ -79,14 +79,12 @@ void Interpreter::startCase(Words& words) {
 }
 
 void Interpreter::stage(Words& words) {
-    const std::string tag = words.word("a stage's tag");
-    saves::enterStage(session_.main(), tag);
+    saves::enterStage(session_.main(), words.word("a stage's tag"));
     offCamera([this] {
         session_.tickWhile([this] {
-            return hand_.state().scene().empty() ? std::optional("the game screen") : std::nullopt;
+            return hand_.state().scene().empty() ? std::optional("the next scene") : std::nullopt;
         });
     });
-    if (!hand_.state().stage()) throw Failure("the stage " + tag + " is not built");
 }
 
 void Interpreter::tap(Words& words) {

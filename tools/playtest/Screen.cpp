@@ -97,13 +97,17 @@ void forEachShown(const std::function<void(rt::DisplayObject&)>& visit) {
     visitShown(rt::player().root(), visit);
 }
 
-rt::Clip* topmost(std::string_view className) {
+rt::Clip* topmost(const std::function<bool(const rt::Clip&)>& test) {
     rt::Clip* found = nullptr;
     forEachShown([&](rt::DisplayObject& object) {
         auto* clip = dynamic_cast<rt::Clip*>(&object);
-        if (clip && clip->isInstanceOf(className)) found = clip;
+        if (clip && test(*clip)) found = clip;
     });
     return found;
+}
+
+rt::Clip* topmost(std::string_view symbol) {
+    return topmost([symbol](const rt::Clip& clip) { return clip.isInstanceOf(symbol); });
 }
 
 rt::DisplayObject* follow(rt::DisplayObject& from, std::string_view names) {

@@ -15,8 +15,10 @@ namespace playtest::screen {
 bool isShown(const rt::DisplayObject& object);
 /// Visits all that is shown, back to front.
 void forEachShown(const std::function<void(rt::DisplayObject&)>& visit);
-/// The topmost shown instance of a class; null when there is none.
-rt::Clip* topmost(std::string_view className);
+/// The topmost shown clip that passes the test; null when there is none.
+rt::Clip* topmost(const std::function<bool(const rt::Clip&)>& test);
+/// The same for the instances of a symbol.
+rt::Clip* topmost(std::string_view symbol);
 
 /// Follows instance names joined by dots. Each is a child's or else the nearest descendant's, so a path need
 /// not name every holder on the way. Null when there is no such object.

@@ -3,7 +3,6 @@
 #include "game/Main.h"
 #include "game/lib/BitmapDataMaster.h"
 #include "game/system/MyClickManager.h"
-#include "runtime/display/Bitmap.h"
 
 namespace game {
 
@@ -11,7 +10,7 @@ std::string ItemMC::tagOf(const std::string& stageTag, int itemNo) {
     return "ITEM_BMP_" + stageTag + "_" + std::to_string(itemNo);
 }
 
-ItemMC::ItemMC() : main(*Main::getInstance()), itemBmp(addNew<rt::Bitmap>()) {
+ItemMC::ItemMC() : main(*Main::getInstance()) {
     showPicture("ITEM_BMP_SAMPLE");
     main.myClickManager->addEventListenerDown(*this, [this](auto&) {
         if (stat == 1) touchFlg = 1;
@@ -35,13 +34,12 @@ void ItemMC::_close() {
 
 void ItemMC::_remove() {
     main.myClickManager->removeEventListenerAll(*this);
-    itemBmp->setPicture(nullptr);
+    itemBmp.show(nullptr);
     removeChildren();
 }
 
 void ItemMC::showPicture(const std::string& name) {
-    itemBmp->setPicture(main.bitmapDataMaster->getItemBmp(name, itemSize));
-    itemBmp->setPosition(-itemBmp->width() / 2, -itemBmp->height() / 2);
+    itemBmp.show(main.bitmapDataMaster->getItemBmp(name, itemSize));
 }
 
 }  // namespace game

@@ -2,17 +2,15 @@
 
 #include <string>
 
+#include "game/mc/PictureHolder.h"
 #include "runtime/display/Clip.h"
-
-namespace rt {
-class Bitmap;
-}
 
 namespace game {
 
 class Main;
 
-/// An item's icon, drawn around its origin: a slot of the item bar, the dragged icon, or the notice's picture.
+/// An item's icon, drawn around its origin: a slot of the item bar, the dragged icon, or the notice's
+/// picture.
 class ItemMC : public rt::Clip {
 public:
     /// The name of the picture of a stage's item.
@@ -40,7 +38,7 @@ private:
     void showPicture(const std::string& name);
 
     Main& main;
-    rt::Ref<rt::Bitmap> itemBmp;
+    PictureHolder itemBmp{*this};
     int stat = 0;
 };
 

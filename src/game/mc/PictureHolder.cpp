@@ -5,9 +5,9 @@
 
 namespace game {
 
-PictureHolder::PictureHolder(const rt::Ref<rt::Container>& holder) {
-    holder->removeChildren();
-    bitmap = holder->addNew<rt::Bitmap>();
+PictureHolder::PictureHolder(rt::Container& holder) {
+    holder.removeChildren();
+    bitmap = holder.addNew<rt::Bitmap>();
 }
 
 void PictureHolder::show(rt::PicturePtr picture) {

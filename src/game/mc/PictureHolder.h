@@ -10,10 +10,10 @@ class Container;
 
 namespace game {
 
-/// Empties a clip of the art and shows one picture in it, centred on its origin.
+/// Empties a clip and shows one picture in it, centred on its origin.
 class PictureHolder {
 public:
-    explicit PictureHolder(const rt::Ref<rt::Container>& holder);
+    explicit PictureHolder(rt::Container& holder);
 
     /// Null leaves the holder empty.
     void show(rt::PicturePtr picture);

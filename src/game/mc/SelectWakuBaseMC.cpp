@@ -4,7 +4,7 @@
 #include "game/Main.h"
 #include "game/lib/BitmapDataMaster.h"
 #include "game/lib/Pro.h"
-#include "runtime/display/Bitmap.h"
+#include "game/mc/PictureHolder.h"
 #include "runtime/display/TextField.h"
 
 namespace game {
@@ -28,14 +28,6 @@ struct BadgePlace {
 /// By the card's place on its page: the badges lean outwards.
 constexpr std::array<BadgePlace, 5> BADGE_PLACES{
     {{-95, -130, -25}, {95, -130, 25}, {0, -160, 0}, {-95, -130, -25}, {95, -130, 25}}};
-
-/// Null leaves the holder empty.
-void fill(rt::Clip& holder, const rt::PicturePtr& picture) {
-    holder.removeChildren();
-    if (!picture) return;
-    const auto bitmap = holder.addNew<rt::Bitmap>(picture);
-    bitmap->setPosition(-bitmap->width() / 2, -bitmap->height() / 2);
-}
 
 void playCue(const rt::Clip& clip, const std::string& cue) {
     if (clip.currentLabel() == cue) Main::playSE(cue);
@@ -96,8 +88,8 @@ void SelectWakuBaseMC::setUpBadge() {
 
 void SelectWakuBaseMC::setUpTitles() {
     const rt::PicturePtr plain = main.bitmapDataMaster->getTitleBmp(stageNo, PLAIN);
-    fill(*titleOff, plain);
-    fill(*titleOn, main.bitmapDataMaster->getTitleBmp(stageNo, LIT));
+    PictureHolder(*titleOff).show(plain);
+    PictureHolder(*titleOn).show(main.bitmapDataMaster->getTitleBmp(stageNo, LIT));
     const auto text = dialogMC->child<rt::TextField>("title_text");
     if (plain) return text->removeFromParent();
     text->setText(main.tables->getStageName(stageNo));
@@ -107,8 +99,8 @@ void SelectWakuBaseMC::setUpPictures() {
     if (state() == Tables::STEP_MIKAIHO) return;
     const bool isCleared = state() >= Tables::STEP_CLEAR_TAIKI;
     for (const int n : {1, 2}) {
-        fill(*samune_on->child("samune" + std::to_string(n)),
-             main.bitmapDataMaster->getStageBmp(stageNo, n, 1, isCleared));
+        PictureHolder(*samune_on->child("samune" + std::to_string(n)))
+            .show(main.bitmapDataMaster->getStageBmp(stageNo, n, 1, isCleared));
     }
 }
 
@@ -125,9 +117,9 @@ void SelectWakuBaseMC::setUpOverlay() {
     } else if (stageNo == FINAL_STAGE_NO) {
         markCondition("box1", false);
     } else {
-        fill(*locked, main.bitmapDataMaster->getStageGreyBmp(stageNo));
+        PictureHolder(*locked).show(main.bitmapDataMaster->getStageGreyBmp(stageNo));
     }
-    fill(*samune_kaiho->child("samune_kaiho"), main.bitmapDataMaster->getStageBmp(stageNo, 2));
+    PictureHolder(*samune_kaiho->child("samune_kaiho")).show(main.bitmapDataMaster->getStageBmp(stageNo, 2));
     samune_kaiho->show();
     samune_kaiho->gotoAndStop(1);
 }

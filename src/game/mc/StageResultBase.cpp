@@ -70,7 +70,7 @@ void StageResultBase::dispScore(int currentscore, int bestScore) {
 
 void StageResultBase::setIllustration(const rt::Ref<rt::Clip>& picture) {
     shMC->removeChildren();
-    if (picture) shMC->addChild(picture);
+    shMC->addChild(picture);
 }
 
 void StageResultBase::startTitleLogoAnim(std::string_view /*stageTag*/) {

@@ -11,7 +11,7 @@ class StageResultBase : public rt::Clip {
 public:
     /// Both are shown as 9999 at most.
     void dispScore(int currentscore, int bestScore);
-    /// Makes the picture the only content of the holder; null leaves it empty.
+    /// Makes the picture the only content of the holder.
     void setIllustration(const rt::Ref<rt::Clip>& picture);
     void startTitleLogoAnim(std::string_view stageTag);
     void startShAnim();

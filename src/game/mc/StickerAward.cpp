@@ -44,11 +44,12 @@ void StickerAward::fill(rt::Clip& card) const {
     newMark->gotoAndPlay("newmark");
     newMark->setVisible(main.pro->getNewflg());
 
-    PictureHolder(card.child("_stickerMC")).show(main.bitmapDataMaster->getStickerBmp(stickerNo));
+    PictureHolder(*card.child("_stickerMC")).show(main.bitmapDataMaster->getStickerBmp(stickerNo));
     card.child("_wakuOpneMC")->gotoAndStop(rarity);
     card.child("_hikariMC")->setVisible(rarity > COMMON_RARITY);
     if (rarity <= COMMON_RARITY) corvale::McUtil::stopAllClips(card.child("_hikariMC"));
 
+    card.child<rt::TextField>("_noTxt")->setText(Pro::hoseiStickerNo(stickerNo));
     const std::string name = shortName(main.tables->getStickerName(stickerNo));
     card.child<rt::TextField>("_stickerName._stickerNameText")->setText(name);
     card.child("_stickerName")->setVisible(main.pro->isStickerFlg != Pro::SETTING_OFF);

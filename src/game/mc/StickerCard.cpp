@@ -2,9 +2,9 @@
 
 #include "corvale/utility/McUtil.h"
 #include "game/Main.h"
+#include "game/common/Parking.h"
 #include "game/lib/BitmapDataMaster.h"
 #include "game/lib/Pro.h"
-#include "game/pop/BasePop.h"
 #include "runtime/display/TextField.h"
 
 namespace game {
@@ -12,7 +12,7 @@ namespace game {
 using corvale::McUtil;
 
 StickerCard::StickerCard(std::string_view symbol, std::string childPrefix)
-    : Clip(symbol), picture(child(childPrefix + "stickerMC")), prefix(std::move(childPrefix)) {
+    : Clip(symbol), picture(*child(childPrefix + "stickerMC")), prefix(std::move(childPrefix)) {
     McUtil::disableTap(child(prefix + "stickerMC"));
     setGlow(false);
 }
@@ -58,7 +58,7 @@ StickerPopWakuMC::StickerPopWakuMC() : StickerCard("StickerPopWakuMC", "") {
 
 void StickerPopWakuMC::animEnd() {
     StickerCard::animEnd();
-    setX(BasePop::PARKED_X);
+    setX(PARKED_X);
 }
 
 }  // namespace game

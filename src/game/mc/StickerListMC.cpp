@@ -4,9 +4,9 @@
 
 #include "game/ButtonManager.h"
 #include "game/Main.h"
+#include "game/common/Parking.h"
 #include "game/lib/Pro.h"
 #include "game/mc/StickerMC.h"
-#include "game/pop/BasePop.h"
 #include "game/system/MyClickManager.h"
 
 namespace game {
@@ -20,7 +20,7 @@ StickerListMC::StickerListMC() : Clip("StickerListMC"), main(*Main::getInstance(
 void StickerListMC::setFirstStat(int page) {
     listNo = page;
     setPosition(REST.x, REST.y);
-    if (page != main.pro->lastStickerPage) park();
+    if (page != main.pro->lastStickerPage) putAway(*this);
 
     int stickerNo = (page - 1) * ONE_LIST_STICKER_MAX;
     for (const auto& slot : slots) {
@@ -50,11 +50,6 @@ void StickerListMC::listEnd() {
     for (int i = 0; i < inLastLine; ++i) {
         slots[shown - inLastLine + i]->setX((i - (inLastLine - 1) / 2.0) * pitch);
     }
-}
-
-void StickerListMC::park() {
-    setX(BasePop::PARKED_X);
-    hide();
 }
 
 void StickerListMC::_remove() {

@@ -24,7 +24,6 @@ public:
     /// For the last page: hides the slots beyond the last sticker and centres a short last line.
     void listEnd();
     int oneListStickerMax() const { return ONE_LIST_STICKER_MAX; }
-    void park();
     void _remove();
 
     int stickerPopCallFlg = 0;  ///< The sticker that was tapped, until the scene takes it.

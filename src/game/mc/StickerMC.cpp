@@ -24,7 +24,7 @@ void StickerMC::setNo(int number) {
 
     const bool isCollected = main.pro->getStickerStat(number) >= Tables::STICKER_STEP_KAIHO;
     _stickerMC->setVisible(isCollected);
-    if (isCollected) PictureHolder(_stickerMC).show(main.bitmapDataMaster->getStickerBmp(number));
+    if (isCollected) PictureHolder(*_stickerMC).show(main.bitmapDataMaster->getStickerBmp(number));
 
     const int stickerRarity = main.tables->getStickerRarity(number);
     _wakuCloseMC->gotoAndStop(stickerRarity);

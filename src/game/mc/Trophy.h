@@ -1,10 +1,7 @@
 #pragma once
 
+#include "game/mc/PictureHolder.h"
 #include "runtime/display/Clip.h"
-
-namespace rt {
-class Bitmap;
-}
 
 namespace game {
 
@@ -21,7 +18,7 @@ public:
     int dispNo = 0;
 
 private:
-    rt::Ref<rt::Bitmap> bitmap;
+    PictureHolder picture{*this};
 };
 
 }  // namespace game

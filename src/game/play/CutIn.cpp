@@ -2,6 +2,7 @@
 
 #include "corvale/utility/McUtil.h"
 #include "game/Main.h"
+#include "game/common/Parking.h"
 #include "game/lib/BitmapDataMaster.h"
 #include "game/lib/SoundMaster.h"
 #include "game/play/StageQuirks.h"
@@ -17,7 +18,6 @@ constexpr int SWISH_FRAME = 42;
 constexpr int MUSIC_FADE_MS = 1000;
 constexpr double HOLD_SEC = 1.5;
 constexpr double RESUME_ALPHA = 0.5;
-constexpr double PARKED_X = 2000;
 
 }  // namespace
 
@@ -82,8 +82,7 @@ void CutIn::fade() {
 
     enter(Phase::Done);
     cutInMC->setAlpha(1);
-    cutInMC->hide();
-    cutInMC->setX(PARKED_X);
+    putAway(*cutInMC);
     run.stage.closeEndCutIn();
 }
 

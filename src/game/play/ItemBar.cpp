@@ -1,6 +1,7 @@
 #include "game/play/ItemBar.h"
 
 #include "game/Main.h"
+#include "game/common/Parking.h"
 #include "game/lib/Pro.h"
 #include "game/mc/ItemMC.h"
 #include "game/play/GamePopups.h"
@@ -13,7 +14,6 @@ namespace game {
 namespace {
 
 constexpr double ICON_SIZE = 0.4;
-constexpr double PARKED = 2000;
 // Frames of the item box.
 constexpr int RAISE_FRAME = 1;
 constexpr int RAISED_FRAME = 18;
@@ -117,7 +117,7 @@ void ItemBar::returnDraggedItem() {
 }
 
 void ItemBar::parkDraggedIcon() {
-    catchItem->setPosition(PARKED, PARKED);
+    catchItem->setPosition(PARKED_X, PARKED_X);
     catchItem->_close();
 }
 

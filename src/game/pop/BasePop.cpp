@@ -3,6 +3,7 @@
 #include "corvale/utility/McUtil.h"
 #include "game/ButtonManager.h"
 #include "game/Main.h"
+#include "game/common/Parking.h"
 #include "game/lib/Pro.h"
 #include "game/lib/SoundMaster.h"
 #include "game/system/MyClickManager.h"
@@ -47,8 +48,7 @@ void BasePop::dogaCloseCommon() {
 
 void BasePop::park() {
     stop();
-    hide();
-    setX(PARKED_X);
+    putAway(*this);
     stat = 0;
 }
 
@@ -69,6 +69,11 @@ void BasePop::leaveTo(SceneClass sceneClass, int retryFlg) {
 void BasePop::addCloseButton(rt::Ref<rt::Container> button, PointerCallback handler, double size) {
     closeButton = std::move(button);
     main.buttonManager->addEventListenerDownUp(*closeButton, std::move(handler), size);
+}
+
+void BasePop::addLatchCloseButton(rt::Ref<rt::Container> button, int code) {
+    const auto latch = [this, code](auto&) { btnFlg = code; };
+    addCloseButton(std::move(button), latch, ButtonManager::PRESS_SCALE);
 }
 
 void BasePop::_remove() {

@@ -15,9 +15,6 @@ class Main;
 /// parked. An owner builds a popup once, keeps it, and calls its `_loop` every frame.
 class BasePop : public rt::Clip {
 public:
-    /// Where a closed popup waits, right of the screen.
-    static constexpr double PARKED_X = 2000;
-
     /// The script of the open-end frame.
     virtual void openEnd();
     /// Ignored while the popup opens or closes.
@@ -56,6 +53,8 @@ protected:
     /// Leaves the running stage for a retry or another scene, and takes no more taps.
     void leaveTo(SceneClass sceneClass, int retryFlg);
     void addCloseButton(rt::Ref<rt::Container> button, PointerCallback handler, double size);
+    /// The usual close button: it stores `code` in `btnFlg`.
+    void addLatchCloseButton(rt::Ref<rt::Container> button, int code);
     /// Open and at rest: only then does a popup's loop act on its buttons.
     bool isReady() const { return stat > 0 && !isPlaying(); }
 

@@ -19,8 +19,7 @@ constexpr std::uint32_t OPAQUE_WHITE = 0xFFFFFFFF;
 BaseSharePop::BaseSharePop(std::string_view symbol, const std::string& controls)
     : BasePop(symbol), shareUrl("https://" + main.domain + "/" + main.scheme) {
     main.buttonManager->addLatchButton(*child(controls + "._shareBtn"), btnFlg, SHARE);
-    addCloseButton(
-        child(controls + "._closeBtn"), [this](auto&) { btnFlg = CLOSE; }, ButtonManager::PRESS_SCALE);
+    addLatchCloseButton(child(controls + "._closeBtn"), CLOSE);
 }
 
 bool BaseSharePop::_loop() {

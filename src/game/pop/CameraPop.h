@@ -20,7 +20,7 @@ public:
     void _remove() override;
 
 private:
-    PictureHolder photo{child("_dialogMC._photoMC")};
+    PictureHolder photo{*child("_dialogMC._photoMC")};
     int tileNo = 0;
     std::function<void()> openEndCallBackFunc;
 };

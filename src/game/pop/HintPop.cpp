@@ -1,7 +1,6 @@
 #include "game/pop/HintPop.h"
 
 #include "corvale/utility/McUtil.h"
-#include "game/ButtonManager.h"
 #include "game/Main.h"
 #include "game/lib/Pro.h"
 #include "runtime/display/TextField.h"
@@ -14,8 +13,7 @@ constexpr int FRAME_READABLE = 2;
 
 HintPop::HintPop() : BasePop("HintPop") {
     for (int hintNo = 1; hintNo <= Tables::HINT_MAX; ++hintNo) corvale::McUtil::disableTap(slot(hintNo));
-    addCloseButton(
-        _dialogMC->child("_closeBtn"), [this](auto&) { btnFlg = CLOSE; }, ButtonManager::PRESS_SCALE);
+    addLatchCloseButton(_dialogMC->child("_closeBtn"), CLOSE);
 }
 
 rt::Clip& HintPop::slot(int hintNo) const {

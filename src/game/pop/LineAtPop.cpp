@@ -8,8 +8,7 @@ namespace game {
 
 LineAtPop::LineAtPop() : BasePop("LineAtPop") {
     main.buttonManager->addLatchButton(*child("_dialogMC._tuikaBtn"), btnFlg, ADD_FRIEND);
-    addCloseButton(
-        child("_dialogMC._closeBtn"), [this](auto&) { btnFlg = CLOSE; }, ButtonManager::PRESS_SCALE);
+    addLatchCloseButton(child("_dialogMC._closeBtn"), CLOSE);
 }
 
 bool LineAtPop::_loop() {

@@ -9,8 +9,7 @@ namespace game {
 
 MenuPop::MenuPop() : BasePop("MenuPop") {
     const auto dialog = child("_dialogMC");
-    addCloseButton(
-        dialog->child("_closeBtn"), [this](auto&) { btnFlg = CLOSE; }, ButtonManager::PRESS_SCALE);
+    addLatchCloseButton(dialog->child("_closeBtn"), CLOSE);
     ButtonManager& buttons = *main.buttonManager;
     buttons.addLatchButton(*dialog->child("_hintBtn"), btnFlg, HINT);
     buttons.addLatchButton(*dialog->child("_retryBtn"), btnFlg, RETRY, "");

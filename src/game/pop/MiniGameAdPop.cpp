@@ -10,8 +10,7 @@ using corvale::McUtil;
 
 MiniGameAdPop::MiniGameAdPop() : BasePop("MiniGameAdPop", Timeline{.openEnd = 15, .closeEnd = 31}) {
     main.buttonManager->addLatchButton(*_adBtn, btnFlg, CONTINUE);
-    addCloseButton(
-        _closeBtn, [this](auto&) { btnFlg = CLOSE; }, ButtonManager::PRESS_SCALE);
+    addLatchCloseButton(_closeBtn, CLOSE);
 }
 
 void MiniGameAdPop::_open() {

@@ -11,6 +11,7 @@
 #include "game/mc/Trophy.h"
 #include "game/pop/LineAtPop.h"
 #include "game/pop/StickerPop.h"
+#include "game/system/AdManager.h"
 #include "runtime/Player.h"
 #include "runtime/art/Library.h"
 
@@ -39,7 +40,7 @@ ResultPop::ResultPop()
     : BasePop("ResultPop", std::nullopt),
       _stickerPop(adopt<StickerPop>("_stickerPop")),
       _stickerPopHint(adopt<StickerPop>("_stickerPopHint")) {
-    child("_adDummy")->hide();
+    _adDummy->hide();
     for (const auto& viewer : {_stickerPop, _stickerPopHint}) {
         viewer->hide();
         viewer->setCallBackFunction([this] { closeCallBack(); });
@@ -130,6 +131,11 @@ void ResultPop::setUpStickerBox() {
 void ResultPop::_open() {
     show();
     gotoAndPlay("ANIM_START");
+    main.adManager->closeFooter();
+}
+
+void ResultPop::closeCallBack() {
+    main.adManager->showRectan(_adDummy.get());
 }
 
 // Every frame
@@ -172,6 +178,7 @@ bool ResultPop::isBusy() const {
 
 void ResultPop::startTitle() {
     animStat = Phase::Title;
+    main.adManager->showRectan(_adDummy.get());
     resultMC->startTitleLogoAnim(stageTag);
     resultMC->startShAnim();
     if (isClear) main.soundMaster->playSE("SE_RESULT_CLEAR");
@@ -189,6 +196,8 @@ void ResultPop::startWait() {
 }
 
 void ResultPop::serveButton(int button) {
+    const bool opensPopup = button >= FRIEND;
+    if (opensPopup) main.adManager->closeRectan();
     switch (button) {
         case RETRY: stat = 0; return leaveTo(SceneClass::GameScene, 1);
         case STAGE_SELECT: stat = 0; return leaveTo(SceneClass::SelectScene, 0);

@@ -31,8 +31,8 @@ public:
     void _set(std::string_view tag, int patern);
     void _open();
     void _loop();
-    /// A popup over this one has closed. Only an advertisement would have to come back, and none is shown.
-    void closeCallBack() {}
+    /// A popup over this one has closed: the advertisement, in a build that has any, may come back.
+    void closeCallBack();
     bool isBusy() const override;
     void _remove() override;
 
@@ -60,6 +60,7 @@ private:
     int btnDlyMaxClear = 72;  ///< Frames from the title's end to the buttons.
     int btnDlyMaxBad = 24;
 
+    rt::Ref<rt::Clip> _adDummy = child("_adDummy");  ///< Marks the advertisement's place.
     rt::Ref<StageResultBase> resultMC;
     rt::Ref<Trophy> trophy;  ///< Null unless one was won.
 

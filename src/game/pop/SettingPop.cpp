@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/ButtonManager.h"
 #include "game/Main.h"
 #include "game/lib/Pro.h"
 #include "game/lib/SoundMaster.h"
@@ -43,7 +42,7 @@ void SettingPop::listen() {
             onScrollBarX = event.stage.x;
         };
     };
-    addCloseButton(_dialogMC->child("_closeBtn"), latch(CLOSE), ButtonManager::PRESS_SCALE);
+    addLatchCloseButton(_dialogMC->child("_closeBtn"), CLOSE);
 
     MyClickManager& clicks = *main.myClickManager;
     clicks.addEventListener(*bgm_box, latch(BGM_SWITCH));

@@ -10,10 +10,10 @@ namespace game {
 StageSharePop::StageSharePop()
     : BaseSharePop("StageSharePop", "_dialogMC._stageShare"),
       posters{
-          Poster{PictureHolder(_stageShare->child("_samuneMC")),
-                 PictureHolder(_stageShare->child("_titleMC")), _stageShare->child("_stageNoMC")},
-          Poster{PictureHolder(_satueiSetMC->child("_satueiStickerMC")),
-                 PictureHolder(_satueiSetMC->child("_satueiTitleMC")), _satueiSetMC->child("stageNoMC")}} {}
+          Poster{PictureHolder(*_stageShare->child("_samuneMC")),
+                 PictureHolder(*_stageShare->child("_titleMC")), _stageShare->child("_stageNoMC")},
+          Poster{PictureHolder(*_satueiSetMC->child("_satueiStickerMC")),
+                 PictureHolder(*_satueiSetMC->child("_satueiTitleMC")), _satueiSetMC->child("stageNoMC")}} {}
 
 void StageSharePop::_open(int stageNo) {
     openCommon();

@@ -6,6 +6,7 @@
 #include "corvale/utility/McUtil.h"
 #include "game/ButtonManager.h"
 #include "game/Main.h"
+#include "game/common/Parking.h"
 #include "game/lib/Pro.h"
 #include "game/mc/StickerCard.h"
 #include "game/mc/WakuCenterHintMC.h"

@@ -36,6 +36,14 @@ void BaseScene::_taiki() {
     main.soundMaster->stopBGM();
 }
 
+void BaseScene::hideDebugButtons(std::initializer_list<const char*> names) {
+    constexpr double OUT_OF_VIEW_X = -1000;
+    for (const char* name : names) {
+        child(name)->hide();
+        child(name)->setX(OUT_OF_VIEW_X);
+    }
+}
+
 void BaseScene::startLoop() {
     loop = rt::player().ticked.subscribe([this] { play_loop(); });
 }

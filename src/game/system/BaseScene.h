@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "game/system/IFScene.h"
@@ -31,6 +32,9 @@ protected:
     /// A scene without art.
     BaseScene();
     explicit BaseScene(std::string_view symbol);
+
+    /// Puts those children out of a player's reach.
+    void hideDebugButtons(std::initializer_list<const char*> names);
 
     Main& main;
 

@@ -84,6 +84,7 @@ TEST_F(ResultPopTest, ANewStickerComesFirstAndIsMarked) {
     EXPECT_THAT(StickerAward().resultStickerArr, ElementsAre(3, 2));
     EXPECT_EQ(text("_stickerWakuMC._stickerName._stickerNameText"),
               StickerAward::shortName(main().tables->getStickerName(3)));
+    EXPECT_EQ(text("_stickerWakuMC._noTxt"), "No.003");
     EXPECT_EQ(frame("_stickerWakuMC._wakuOpneMC"), main().tables->getStickerRarity(3));
     EXPECT_TRUE(shows("_stickerWakuMC._newMarkMC"));
     EXPECT_TRUE(shows("_stickerWakuMC._stickerNumMC"));

@@ -1,12 +1,9 @@
 #include "game/lib/TapEffect/EffectMC.h"
 
 #include "corvale/utility/McUtil.h"
+#include "game/common/Parking.h"
 
 namespace game {
-
-namespace {
-constexpr double PARKED_X = 2000;
-}
 
 EffectMC::EffectMC() : Clip("EffectMC") {
     corvale::McUtil::disableTap(this);
@@ -23,10 +20,9 @@ void EffectMC::startAnim(double x, double y) {
 
 void EffectMC::stopAnim() {
     _isDisp = false;
-    hide();
+    putAway(*this);
     gotoAndStop(totalFrames());
     corvale::McUtil::stopAllClips(this);
-    setX(PARKED_X);
 }
 
 void EffectMC::playLoop() {
