@@ -22,7 +22,11 @@ const std::map<std::string_view, rt::Ref<STAGE_BASE> (*)()> STAGES = {
 }  // namespace
 
 rt::Ref<STAGE_BASE> makeStage(std::string_view tag) {
-    return STAGES.contains(tag) ? STAGES.at(tag)() : nullptr;
+    return hasStage(tag) ? STAGES.at(tag)() : nullptr;
+}
+
+bool hasStage(std::string_view tag) {
+    return STAGES.contains(tag);
 }
 
 }  // namespace game

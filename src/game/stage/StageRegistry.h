@@ -8,6 +8,7 @@ namespace game {
 
 /// Builds the stage of that tag; null when there is none.
 rt::Ref<STAGE_BASE> makeStage(std::string_view tag);
+bool hasStage(std::string_view tag);
 
 // Each stage's file defines its own.
 rt::Ref<STAGE_BASE> makeTutorial();
