@@ -42,6 +42,21 @@ act:
     }
 }
 
+TEST_F(ArtFormatTest, AMotionLeavesTheShadowOnTheGround) {
+    start(R"(
+doll:
+  params: {altitude: 0}
+  actors: {body: {area: [0, -10, 10, 10]}, shadow: {area: [0, 0, 10, 1], y: "{altitude}"}}
+motion_float: {actors: {it: {y: -20}}}
+act:
+  frames: 20
+  actors: {d: {use: doll, y: 100, scale: 2}}
+  keys: {5-10: {d: {move: float, power: 2}}}
+)");
+    EXPECT_EQ(boundsAt("act", 7), (Rect{0, 40, 20, 62}));
+    EXPECT_EQ(boundsAt("act", 11), (Rect{0, 80, 20, 22}));
+}
+
 TEST_F(ArtFormatTest, CasesStartWithTheirKeyBlendAndYieldToMotionsOnlyMeanwhile) {
     start(R"(
 hand: {area: [0, 0, "{size}", 10]}

@@ -168,6 +168,12 @@ Moment::Channels Moment::channelsOf(std::size_t actor, const std::vector<Layer>&
             channels[channel] = valueAt(tweens, layer.frame, channels[channel], scope);
         }
     }
+    addMotions(channels, actor, layers, scope);
+    return channels;
+}
+
+void Moment::addMotions(Channels& channels, std::size_t actor, const std::vector<Layer>& layers,
+                        const Scope& scope) {
     for (const Layer& layer : layers) {
         const Tracks* tracks = layer.tracksOf(actor);
         if (!tracks) continue;
@@ -175,7 +181,6 @@ Moment::Channels Moment::channelsOf(std::size_t actor, const std::vector<Layer>&
             if (move.span.contains(layer.frame)) addMotion(channels, move, layer, scope);
         }
     }
-    return channels;
 }
 
 void Moment::addMotion(Channels& channels, const MoveKey& move, const Layer& layer, const Scope& scope) {
@@ -194,6 +199,13 @@ void Moment::addMotion(Channels& channels, const MoveKey& move, const Layer& lay
     for (const Channel channel : {Y, Tint}) channels[channel] += motion[channel] * power;
     for (const Channel channel : {ScaleX, ScaleY}) channels[channel] *= 1 + (motion[channel] - 1) * power;
     for (const Channel channel : {Alpha, Show}) channels[channel] *= motion[channel];
+}
+
+double Moment::altitudeOf(std::size_t actor) const {
+    Channels moved;
+    addMotions(moved, actor, layers_, instance_.scope);
+    const double scale = poses_[actor].transform.scaleY;
+    return scale == 0 ? 0 : -moved[Channel::Y] / scale;
 }
 
 Pose Moment::poseOf(const Actor& actor, Channels channels) const {
@@ -332,6 +344,8 @@ std::vector<Binding> Moment::bindings(std::size_t actor, const Symbol& used) con
         if (overlay.key->movesLips && used.accepts("talking"))
             given.set({"talking", {"yes", overlay.time - 1}});
     }
+    if (const double altitude = altitudeOf(actor); altitude != 0 && used.declares("altitude"))
+        given.set({"altitude", {formatNumber(altitude)}});
     return std::move(given.own);
 }
 

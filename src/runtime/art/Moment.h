@@ -64,9 +64,13 @@ private:
 
     static std::vector<Layer> layersOf(const Instance& instance);
     static Channels channelsOf(std::size_t actor, const std::vector<Layer>& layers, const Scope& scope);
+    static void addMotions(Channels& channels, std::size_t actor, const std::vector<Layer>& layers,
+                           const Scope& scope);
     static void addMotion(Channels& channels, const MoveKey& move, const Layer& layer, const Scope& scope);
     /// How far the blend from the previous cases has got; 1 when there is none.
     double blendProgress() const;
+    /// How far its motions raise the actor, in its own units.
+    double altitudeOf(std::size_t actor) const;
     Pose poseOf(const Actor& actor, Channels channels) const;
     void attach(std::size_t actor, std::vector<bool>& attached);
     std::optional<Binding> bindingOf(const std::string& name, const std::vector<ParamKey>& keys,
