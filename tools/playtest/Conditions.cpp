@@ -88,9 +88,11 @@ void Conditions::until(Words& words) {
     const std::string path = words.word("a path");
     const Check check = onObject(path, words.word("a condition"), words);
     session_.tickWhile([&]() -> std::optional<std::string> {
-        // Between two scenes there is no stage to look into, and the one to come may have the child.
-        if (!path.starts_with('@') && !hand_.state().stage()) return path + ", but no stage is running";
-        if (const auto instead = check()) return path + ", which " + *instead;
+        try {
+            if (const auto instead = check()) return path + ", which " + *instead;
+        } catch (const NotThere& failure) {
+            return path + ", but " + failure.what();
+        }
         return std::nullopt;
     });
 }

@@ -46,6 +46,13 @@ std::optional<std::string> popupActivity() {
     return activity;
 }
 
+/// The epilogues of the first tutorial and of the final stage end in a button. The tutorial's takes no tap
+/// before its last frame.
+bool offersWayOut(STAGE_BASE& stage) {
+    if (shows(stage, "startHitArea")) return stage.child("title.mc.startBtnNormal")->isOnLastFrame();
+    return shows(stage, "button_goto_stage");
+}
+
 std::optional<std::string> stepActivity(STAGE_BASE& stage) {
     switch (stage._step) {
         case STAGE_BASE::STEP_GAME:
@@ -59,8 +66,7 @@ std::optional<std::string> stepActivity(STAGE_BASE& stage) {
             return "the result screen's buttons";
         }
         case STAGE_BASE::STEP_CLEAR_RESULT:
-            // The epilogues of the first tutorial and of the final stage end in a button.
-            if (shows(stage, "startHitArea") || shows(stage, "button_goto_stage")) return std::nullopt;
+            if (offersWayOut(stage)) return std::nullopt;
             [[fallthrough]];
         case STAGE_BASE::STEP_CLEAR:
         case STAGE_BASE::STEP_BAD:
@@ -139,11 +145,9 @@ rt::DisplayObject* GameState::find(const std::string& path) const {
         if (!from || dot == std::string::npos) return from;
         names = path.substr(dot + 1);
     }
-    if (!from) throw Failure("no stage is running, so there is no " + path);
+    if (!from) throw NotThere("no stage is running, so there is no " + path);
     if (rt::DisplayObject* object = screen::follow(*from, names)) return object;
-    // Behind the curtain a scene has not built all its children yet.
-    if (scene().empty()) return nullptr;
-    throw Failure("there is no " + path);
+    throw NotThere("there is no " + path);
 }
 
 }  // namespace playtest

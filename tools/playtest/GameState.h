@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "playtest/Script.h"
+
 namespace game {
 class GameScene;
 class Main;
@@ -16,6 +18,12 @@ class DisplayObject;
 }  // namespace rt
 
 namespace playtest {
+
+/// A path leads nowhere now. It may later, since scenes and stages add children as they run.
+class NotThere : public Failure {
+public:
+    using Failure::Failure;
+};
 
 /// A read-only look at what the game is doing. What it hands out is good until the next tick.
 class GameState {
@@ -40,7 +48,8 @@ public:
     /// What has to end before the game waits for the player; nothing when it waits now.
     std::optional<std::string> activity() const;
 
-    /// A walkthrough's PATH. Null when no instance of its class is shown; a name that is wrong is a Failure.
+    /// A walkthrough's PATH. Null when no instance of its class is shown; throws NotThere for an unknown
+    /// name.
     rt::DisplayObject* find(const std::string& path) const;
 
 private:
