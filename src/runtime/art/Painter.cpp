@@ -140,26 +140,31 @@ void Painter::paintBubble(const PlacedOverlay& bubble, const Symbol& symbol) {
     given.push_back({"h", {formatNumber(std::ceil(layout.height))}});
 
     const double scale = upright({}, matrix_.magnitude()).a;
-    Point tip = bubble.anchor.map(Point{});
-    tip = {tip.x + key.dx(scope) * scale, tip.y + key.dy(scope) * scale};
+    const Point speaker = bubble.anchor.map(Point{});
+    Point foot{speaker.x + key.dx(scope) * scale, speaker.y + key.dy(scope) * scale};
 
     if (const auto& view = recorder_.view()) {
         constexpr double kMargin = 8;
-        constexpr double kTailClearance =
-            12;  // From the end of the text, so that the tail misses the corner.
-        constexpr double kOverhang =
-            120;  // How far the tip may be dragged after a speaker who is out of view.
-        Recorder measurer(Recorder::Purpose::Measure);
-        paintSymbol(measurer, symbol, given, &scope, symbol.timeline.frames, upright(tip, scale));
-        const Rect body = measurer.boundsSince(0).grown(kMargin);
-        if (!view->grown(kOverhang * scale).contains(tip)) return;
+        // How far a bubble may be dragged after a speaker who is out of view.
+        constexpr double kOverhang = 120;
+        if (!view->grown(kOverhang * scale).contains(foot)) return;
 
-        const double wanted = shiftInto(body.x, body.right(), view->x, view->right()) / scale;
-        const double reach = std::max(layout.width / 2 - kTailClearance, 0.0);
-        const double shift = std::round(std::clamp(wanted, -reach, reach));
-        given.push_back({"shift", {formatNumber(shift)}});
-        tip = {tip.x + (wanted - shift) * scale, tip.y + std::max(view->y - body.y, 0.0)};
+        Recorder measurer(Recorder::Purpose::Measure);
+        paintSymbol(measurer, symbol, given, &scope, symbol.timeline.frames, upright(foot, scale));
+        const Rect body = measurer.boundsSince(0).grown(kMargin);
+        foot.x += shiftInto(body.x, body.right(), view->x, view->right());
+        foot.y += std::max(view->y - body.y, 0.0);
     }
+
+    // The tail slides along the body towards the speaker, and slants for the rest of the way.
+    constexpr double kCornerClearance = 12;
+    constexpr double kMaxSlant = 24;
+    const double offset = (foot.x - speaker.x) / scale;
+    const double reach = std::max(layout.width / 2 - kCornerClearance, 0.0);
+    const double shift = std::round(std::clamp(offset, -reach, reach));
+    given.push_back({"shift", {formatNumber(shift)}});
+    given.push_back({"slant", {formatNumber(std::round(std::clamp(shift - offset, -kMaxSlant, kMaxSlant)))}});
+    const Point tip{foot.x - shift * scale, foot.y};
     paintSymbol(recorder_, symbol, given, &scope, bubble.overlay.time, upright(tip, scale));
 }
 
