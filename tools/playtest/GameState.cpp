@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "corvale/pop/BaseVideoLoading.h"
 #include "game/GameScene.h"
 #include "game/Main.h"
 #include "game/mc/ItemMC.h"
@@ -11,7 +12,9 @@
 #include "game/play/ItemBar.h"
 #include "game/pop/BasePop.h"
 #include "game/stage/STAGE_BASE.h"
+#include "game/system/BaseInterAdMC.h"
 #include "game/system/BaseLoading.h"
+#include "game/system/SaveData/DataIkouPop.h"
 #include "game/system/SceneController.h"
 #include "playtest/Screen.h"
 #include "playtest/Script.h"
@@ -85,8 +88,11 @@ bool isA(const rt::Clip& clip) {
 /// Most classes go by the name of their symbol; these have none of their own.
 rt::Clip* topmostOfClass(const std::string& className) {
     static const std::map<std::string, bool (*)(const rt::Clip&)> kWithoutSymbol{
+        {"BaseInterAdMC", isA<game::BaseInterAdMC>},
         {"BaseLoading", isA<game::BaseLoading>},
         {"BasePop", isA<game::BasePop>},
+        {"BaseVideoLoading", isA<corvale::BaseVideoLoading>},
+        {"DataIkouPop", isA<game::DataIkouPop>},
         {"ItemMC", isA<game::ItemMC>},
         {"Main", isA<game::Main>},
         {"PageBaseMC", isA<game::PageBaseMC>},
