@@ -49,13 +49,41 @@ std::string listGroup(std::string_view title, std::initializer_list<Module> modu
     return text + "\n";
 }
 
-} // namespace
+}  // namespace
 
 void Corvale::INFO() {
     std::string text = Log::reportHeading("Corvale", VERSION);
-    text += listGroup("App", {{"App", App::VERSION}, {"FrameUpdater", FrameUpdater::VERSION}, {"LogViewer", LogViewer::VERSION}});
-    text += listGroup("Utility", {{"Str", Str::VERSION}, {"K3", K3::VERSION}, {"MathF", MathF::VERSION}, {"Color", Color::VERSION}, {"Random", Random::VERSION}, {"Queue", Queue<int>::VERSION}, {"Easing", Easing::VERSION}, {"Fade", Fade::VERSION}, {"Delay", Delay::VERSION}, {"Capture", Capture::VERSION}, {"Ver", Ver::VERSION}, {"Device", Device::VERSION}, {"ApiUtil", ApiUtil::VERSION}, {"AppUtil", AppUtil::VERSION}, {"ArrayUtil", ArrayUtil::VERSION}, {"BitmapUtil", BitmapUtil::VERSION}, {"CSVUtil", CSVUtil::VERSION}, {"DisplayUtil", DisplayUtil::VERSION}, {"DrawUtil", DrawUtil::VERSION}, {"FileUtil", FileUtil::VERSION}, {"McUtil", McUtil::VERSION}, {"TimeUtil", TimeUtil::VERSION}, {"TypeWriter", TypeWriter::VERSION}});
-    text += listGroup("Pop", {{"BaseVideoLoading", BaseVideoLoading::VERSION}, {"DefaultVideoLoading", DefaultVideoLoading::VERSION}, {"ConnectingPop", ConnectingPop::VERSION}, {"ErrorPop", ErrorPop::VERSION}, {"DefaultNetworkErrorPop", DefaultNetworkErrorPop::VERSION}});
+    text += listGroup(
+        "App",
+        {{"App", App::VERSION}, {"FrameUpdater", FrameUpdater::VERSION}, {"LogViewer", LogViewer::VERSION}});
+    text += listGroup("Utility", {{"Str", Str::VERSION},
+                                  {"K3", K3::VERSION},
+                                  {"MathF", MathF::VERSION},
+                                  {"Color", Color::VERSION},
+                                  {"Random", Random::VERSION},
+                                  {"Queue", Queue<int>::VERSION},
+                                  {"Easing", Easing::VERSION},
+                                  {"Fade", Fade::VERSION},
+                                  {"Delay", Delay::VERSION},
+                                  {"Capture", Capture::VERSION},
+                                  {"Ver", Ver::VERSION},
+                                  {"Device", Device::VERSION},
+                                  {"ApiUtil", ApiUtil::VERSION},
+                                  {"AppUtil", AppUtil::VERSION},
+                                  {"ArrayUtil", ArrayUtil::VERSION},
+                                  {"BitmapUtil", BitmapUtil::VERSION},
+                                  {"CSVUtil", CSVUtil::VERSION},
+                                  {"DisplayUtil", DisplayUtil::VERSION},
+                                  {"DrawUtil", DrawUtil::VERSION},
+                                  {"FileUtil", FileUtil::VERSION},
+                                  {"McUtil", McUtil::VERSION},
+                                  {"TimeUtil", TimeUtil::VERSION},
+                                  {"TypeWriter", TypeWriter::VERSION}});
+    text += listGroup("Pop", {{"BaseVideoLoading", BaseVideoLoading::VERSION},
+                              {"DefaultVideoLoading", DefaultVideoLoading::VERSION},
+                              {"ConnectingPop", ConnectingPop::VERSION},
+                              {"ErrorPop", ErrorPop::VERSION},
+                              {"DefaultNetworkErrorPop", DefaultNetworkErrorPop::VERSION}});
     Log::print(text);
 }
 
@@ -64,4 +92,4 @@ void Corvale::reset() {
     Device::reset();
 }
 
-} // namespace corvale
+}  // namespace corvale

@@ -15,4 +15,4 @@ public:
     static void reset();
 };
 
-} // namespace corvale
+}  // namespace corvale

@@ -70,7 +70,7 @@ void Main::playBGM(const std::string& name) {
 
 Main::Main()
     : appID(std::atoi(setting("appID", "604").c_str())),
-      domain(setting("domain", "app.quillmarsh.example")),
+      domain(corvale::App::defaultDomain()),
       IosURL(setting("IosURL", "https://ios-store.example/porukane2")),
       AndroidURL(setting("AndroidURL", "https://android-store.example/porukane2")),
       mainShori(std::make_unique<MainShori>()),

@@ -4,12 +4,12 @@
 #include "game/Main.h"
 #include "game/common/MyUtil.h"
 #include "game/lib/Pro.h"
+#include "game/system/SaveData/SaveValue.h"
 #include "game/system/TextManager.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <limits>
+#include <span>
 #include <stdexcept>
 
 namespace game {
@@ -41,11 +41,7 @@ enum StickerColumn { STICKER_TAG = 1, STICKER_NAME, STICKER_HINT, STICKER_RARITY
 
 /// A fraction is cut off; what is no number reads as 0.
 int toInt(const std::string& cell) {
-    const std::string text = MyUtil::trim(cell);
-    const char* const end = text.data() + text.size();
-    double value = 0;
-    const bool isNumber = std::from_chars(text.data(), end, value).ptr == end;
-    return isNumber && std::abs(value) <= std::numeric_limits<int>::max() ? static_cast<int>(value) : 0;
+    return SaveValue(cell).asInt();
 }
 
 std::string withLineBreaks(const std::string& cell) {
@@ -86,6 +82,7 @@ void Tables::loadStageData() {
     // Set first: the steps below call back into the getters.
     stageDataLoadFlg = true;
     STAGE_DATA_ARR = readTable(STAGE_FILE, static_cast<std::size_t>(StageColumn::count));
+    maximumStageNum = static_cast<int>(STAGE_DATA_ARR.size()) - 1;
     for (int stageNo = 1; stageNo <= getStageNum(); ++stageNo) {
         const int slot = getSaveNo(stageNo);
         if (slot < 1 || slot > SAVE_SLOT_MAX) {
@@ -100,17 +97,19 @@ void Tables::loadStickerNameData() {
     loadStageData();
     if (stickerDataLoadFlg) return;
     stickerDataLoadFlg = true;
-    const std::vector<Row> rows = readTable(STICKER_FILE, STICKER_COLUMNS);
+    STICKER_DATA_ARR = readTable(STICKER_FILE, STICKER_COLUMNS);
     STICKER_NUM_ARR.assign(STAGE_DATA_ARR.size(), 0);
     for (int stageNo = 1; stageNo <= getStageNum(); ++stageNo) {
         const std::string tag = getStageTag(stageNo);
         if (isAbsent(tag) || tag == "NONE") continue;
-        for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
-            const Row& cells = *row;
+        for (const Row& cells : std::span(STICKER_DATA_ARR).subspan(1)) {
             if (cells[STICKER_TAG] != tag) continue;
             ++STICKER_NUM_ARR[stageNo];
-            STICKER_DATA_ARR.push_back({stageNo, cells[STICKER_NAME], withLineBreaks(cells[STICKER_HINT]),
-                                        toInt(cells[STICKER_RARITY])});
+            ++stickerMax;
+            STICKER_STAGE_ARR.push_back(stageNo);
+            STICKER_NAME_ARR.push_back(cells[STICKER_NAME]);
+            STICKER_HINT_ARR.push_back(withLineBreaks(cells[STICKER_HINT]));
+            STICKER_RARITY_ARR.push_back(toInt(cells[STICKER_RARITY]));
         }
     }
 }
@@ -128,7 +127,7 @@ void Tables::loadHintData() {
 
 int Tables::getStageNum() {
     loadStageData();
-    return static_cast<int>(STAGE_DATA_ARR.size()) - 1;
+    return maximumStageNum;
 }
 
 const std::string& Tables::stageText(int stageNo, StageColumn column) {
@@ -226,7 +225,7 @@ std::string Tables::getHintContent(std::string_view tag, int hintNo) {
 
 int Tables::getStickerMax() {
     loadStageData();
-    return static_cast<int>(STICKER_DATA_ARR.size());
+    return stickerMax;
 }
 
 int Tables::getStickerNum(int stageNo) {
@@ -234,25 +233,26 @@ int Tables::getStickerNum(int stageNo) {
     return STICKER_NUM_ARR.at(stageNo);
 }
 
-const Tables::Sticker& Tables::sticker(int stickerNo) {
+template <class Value>
+const Value& Tables::ofSticker(const std::vector<Value>& column, int stickerNo) {
     loadStageData();
-    return STICKER_DATA_ARR.at(stickerNo - 1);
+    return column.at(stickerNo - 1);
 }
 
 int Tables::getStickerStageNo(int stickerNo) {
-    return sticker(stickerNo).stageNo;
+    return ofSticker(STICKER_STAGE_ARR, stickerNo);
 }
 
 std::string Tables::getStickerName(int stickerNo) {
-    return sticker(stickerNo).name;
+    return ofSticker(STICKER_NAME_ARR, stickerNo);
 }
 
 std::string Tables::getStickerHint(int stickerNo) {
-    return sticker(stickerNo).hint;
+    return ofSticker(STICKER_HINT_ARR, stickerNo);
 }
 
 int Tables::getStickerRarity(int stickerNo) {
-    return sticker(stickerNo).rarity;
+    return ofSticker(STICKER_RARITY_ARR, stickerNo);
 }
 
 }  // namespace game

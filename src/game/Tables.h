@@ -91,26 +91,28 @@ private:
     using Row = std::vector<std::string>;
     enum class StageColumn;
 
-    struct Sticker {
-        int stageNo;
-        std::string name;
-        std::string hint;
-        int rarity;
-    };
-
     std::vector<Row> readTable(const std::string& fileName, std::size_t columns) const;
     const std::string& stageText(int stageNo, StageColumn column);
     int stageNumber(int stageNo, StageColumn column);
-    const Sticker& sticker(int stickerNo);
+    template <class Value>
+    const Value& ofSticker(const std::vector<Value>& column, int stickerNo);
     std::optional<std::size_t> findHintRow(std::string_view tag);
     void loadHintData();
 
     Main& main;
-    std::vector<Row> STAGE_DATA_ARR;        ///< Row 0 is the header, row n stage n.
-    std::vector<Row> HINT_DATA_ARR;         ///< Row 0 is the header.
-    std::vector<int> HINT_NUM_ARR;          ///< Hint count by hint row.
-    std::vector<Sticker> STICKER_DATA_ARR;  ///< In sticker-number order, from number 1.
-    std::vector<int> STICKER_NUM_ARR;       ///< Sticker count by stage number.
+    std::vector<Row> STAGE_DATA_ARR;    ///< Row 0 is the header, row n stage n.
+    std::vector<Row> HINT_DATA_ARR;     ///< Row 0 is the header.
+    std::vector<int> HINT_NUM_ARR;      ///< Hint count by hint row.
+    std::vector<Row> STICKER_DATA_ARR;  ///< Row 0 is the header; the others stand in file order.
+    std::vector<int> STICKER_NUM_ARR;   ///< Sticker count by stage number.
+    // In sticker-number order, from number 1.
+    std::vector<int> STICKER_STAGE_ARR;
+    std::vector<std::string> STICKER_NAME_ARR;
+    std::vector<std::string> STICKER_HINT_ARR;
+    std::vector<int> STICKER_RARITY_ARR;
+
+    int maximumStageNum = 0;
+    int stickerMax = 0;
     bool stageDataLoadFlg = false;
     bool hintDataLoadFlg = false;
     bool stickerDataLoadFlg = false;

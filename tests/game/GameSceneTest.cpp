@@ -9,8 +9,8 @@
 #include "game/pop/ItemGetPop.h"
 #include "game/pop/MenuPop.h"
 #include "game/stage/STAGE_BASE.h"
+#include "game/system/AdManager.h"
 #include "game/system/BaseLoading.h"
-#include "game/system/SceneAds.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -71,7 +71,7 @@ protected:
     explicit GameSceneTest(bool pastTutorial = true) {
         scenes().loading->removeFromParent();
         main().sceneController =
-            std::make_unique<SceneController>(main(), ads, [](auto, auto) { return false; });
+            std::make_unique<SceneController>(main(), *main().adManager, [](auto, auto) { return false; });
         scenes().registScence<ProbeScene>(SceneClass::GameScene);
         scenes().registScence<EmptyScene>(SceneClass::TitleScene);
         pro().setStageSelectNo(1);
@@ -131,7 +131,6 @@ protected:
 
     static constexpr rt::Point ON_TARGET{200, 400};
     static constexpr rt::Point OFF_TARGET{200, 800};
-    SceneAds ads;
 };
 
 // The card and the start

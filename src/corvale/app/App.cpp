@@ -15,12 +15,13 @@ namespace {
 
 std::unique_ptr<App> instance;
 
-} // namespace
+}  // namespace
 
 App::App() = default;
 App::~App() = default;
 
-void App::setup(rt::Container& stage, int appId, std::string appName, std::string prefix, std::string scheme) {
+void App::setup(rt::Container& stage, int appId, std::string appName, std::string prefix,
+                std::string scheme) {
     App& app = shared();
     app.stage_ = &stage;
     app.fps_ = rt::player().frameRate();
@@ -30,10 +31,14 @@ void App::setup(rt::Container& stage, int appId, std::string appName, std::strin
     app.scheme_ = std::move(scheme);
     app.ver_ = AppUtil::getAppVerFromManifest();
     app.airVer_ = AppUtil::getAirVerFromManifest();
-    app.jishaDomain_ = rt::host().settings.get("domain");
+    app.jishaDomain_ = defaultDomain();
     if (!app.frameUpdater_) {
         app.frameUpdater_ = std::make_unique<FrameUpdater>(rt::player());
     }
+}
+
+std::string App::defaultDomain() {
+    return rt::host().settings.get("domain", "app.quillmarsh.example");
 }
 
 void App::reset() {
@@ -47,7 +52,8 @@ App& App::shared() {
     return *instance;
 }
 
-template <class Service, class... Args> Service& App::stepped(std::unique_ptr<Service>& service, Args... args) {
+template <class Service, class... Args>
+Service& App::stepped(std::unique_ptr<Service>& service, Args... args) {
     if (!frameUpdater_) {
         throw std::logic_error("App::setup() を先に呼んでください。");
     }
@@ -73,4 +79,4 @@ LogViewer& App::logViewer() {
     return *logViewer_;
 }
 
-} // namespace corvale
+}  // namespace corvale

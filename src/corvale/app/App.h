@@ -22,7 +22,10 @@ public:
     static constexpr std::string_view VERSION = "1.0.1";
 
     /// `stage` is the root of the display tree.
-    static void setup(rt::Container& stage, int appId, std::string appName, std::string prefix, std::string scheme);
+    static void setup(rt::Container& stage, int appId, std::string appName, std::string prefix,
+                      std::string scheme);
+    /// The setting "domain": the host of the app server, and what jishaDomain() is after setup().
+    static std::string defaultDomain();
     static void setJishaDomain(std::string domain) { shared().jishaDomain_ = std::move(domain); }
     /// Back to the state before setup(), for the next game of this process.
     static void reset();
@@ -57,7 +60,8 @@ public:
 private:
     App();
 
-    template <class Service, class... Args> Service& stepped(std::unique_ptr<Service>& service, Args... args);
+    template <class Service, class... Args>
+    Service& stepped(std::unique_ptr<Service>& service, Args... args);
 
     rt::Container* stage_ = nullptr;
     double fps_ = -1;
@@ -68,11 +72,11 @@ private:
     std::string ver_;
     std::string airVer_;
     std::string jishaDomain_;
-    std::unique_ptr<FrameUpdater> frameUpdater_; ///< Declared before its targets, so that it outlives them.
+    std::unique_ptr<FrameUpdater> frameUpdater_;  ///< Declared before its targets, so that it outlives them.
     std::unique_ptr<Fade> fade_;
     std::unique_ptr<Delay> delay_;
     std::unique_ptr<LogViewer> logViewer_;
     IErrorReporter* errorReporter_ = nullptr;
 };
 
-} // namespace corvale
+}  // namespace corvale

@@ -9,7 +9,8 @@
 
 namespace corvale {
 
-FrameUpdater::FrameUpdater(rt::Player& player) : player_(&player), lastTickMs_(player.host().clock.elapsedMs()) {}
+FrameUpdater::FrameUpdater(rt::Player& player)
+    : player_(&player), lastTickMs_(player.host().clock.elapsedMs()) {}
 
 void FrameUpdater::add(IFrameUpdate& target) {
     throwIfDisposed();
@@ -49,11 +50,11 @@ void FrameUpdater::tick() {
     const std::int64_t nowMs = player_->host().clock.elapsedMs();
     const double elapsedSeconds = static_cast<double>(nowMs - lastTickMs_) / 1000;
     for (std::size_t i = targets_.size(); i-- > 0;) {
-        if (i < targets_.size()) { // A target may have removed others.
+        if (i < targets_.size()) {  // A target may have removed others.
             targets_[i]->updateFrame(elapsedSeconds);
         }
     }
     lastTickMs_ = nowMs;
 }
 
-} // namespace corvale
+}  // namespace corvale

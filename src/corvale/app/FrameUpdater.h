@@ -31,10 +31,10 @@ private:
     void throwIfDisposed() const;
     void tick();
 
-    rt::Player* player_; ///< Null once disposed.
+    rt::Player* player_;  ///< Null once disposed.
     rt::Subscription ticking_;
     std::int64_t lastTickMs_;
     std::vector<IFrameUpdate*> targets_;
 };
 
-} // namespace corvale
+}  // namespace corvale

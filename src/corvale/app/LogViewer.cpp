@@ -42,11 +42,13 @@ std::string bracketedName(const Log& entry, const std::string& separator) {
     return entry.name() ? "[" + *entry.name() + "]" + separator : "";
 }
 
-} // namespace
+}  // namespace
 
 LogViewer::LogViewer(rt::Container* parent, double x, double y, double width, double height, bool debugLog)
-    : BaseClass("LogViewer", debugLog), body_(rt::make<rt::Clip>("LogViewerBody")),
-      dot_(rt::make<rt::Clip>("LogViewerDot")), home_{x, y, width, height} {
+    : BaseClass("LogViewer", debugLog),
+      body_(rt::make<rt::Clip>("LogViewerBody")),
+      dot_(rt::make<rt::Clip>("LogViewerDot")),
+      home_{x, y, width, height} {
     logDebug("init() @ 初期化");
     body_->setPointerEnabled(false);
     body_->child("lines")->setPointerEnabled(false);
@@ -144,9 +146,10 @@ void LogViewer::close() {
 }
 
 std::string LogViewer::copyLine(const Log& entry) const {
-    std::string line = isSpreadSheet_ ? Str::dateFormat(entry.time(), "yyyy/MM/dd HH:mm:ss") + separator_ +
-                                            entry.name().value_or("") + separator_
-                                      : "[" + shortTime(entry.time()) + "]" + separator_ + bracketedName(entry, separator_);
+    std::string line =
+        isSpreadSheet_ ? Str::dateFormat(entry.time(), "yyyy/MM/dd HH:mm:ss") + separator_ +
+                             entry.name().value_or("") + separator_
+                       : "[" + shortTime(entry.time()) + "]" + separator_ + bracketedName(entry, separator_);
     return line.append(tagOf(entry.level())).append(entry.message());
 }
 
@@ -257,9 +260,11 @@ void LogViewer::refresh() {
     rt::TextBlock block = body_->child<rt::TextField>("lineStyle")->block();
     block.box = rt::Rect{0, 0, width_, LINE_HEIGHT};
     const auto room = static_cast<std::ptrdiff_t>((height_ - HEADER_HEIGHT) / LINE_HEIGHT);
-    for (auto entry = entries_.end() - std::min(room, std::ssize(entries_)); entry != entries_.end(); ++entry) {
+    for (auto entry = entries_.end() - std::min(room, std::ssize(entries_)); entry != entries_.end();
+         ++entry) {
         if (const auto color = colorOf(entry->level(), fontColor_)) {
-            block.text = "[" + shortTime(entry->time()) + "]  " + bracketedName(*entry, " ") + entry->message();
+            block.text =
+                "[" + shortTime(entry->time()) + "]  " + bracketedName(*entry, " ") + entry->message();
             block.style.color = *color;
             const double top = lines->numChildren() * LINE_HEIGHT;
             lines->addNew<rt::TextField>(block)->setY(top);
@@ -276,4 +281,4 @@ void LogViewer::raise() {
     }
 }
 
-} // namespace corvale
+}  // namespace corvale

@@ -17,7 +17,7 @@
 namespace rt {
 class Clip;
 class Container;
-} // namespace rt
+}  // namespace rt
 
 namespace corvale {
 
@@ -58,10 +58,12 @@ public:
     std::vector<std::string> getLogs() const;
     void copyLogs();
 
-    void setParent(rt::Container* container, Measure x = {}, Measure y = {}, Measure width = {}, Measure height = {});
+    void setParent(rt::Container* container, Measure x = {}, Measure y = {}, Measure width = {},
+                   Measure height = {});
     void setSize(Measure width, Measure height, Measure x = {}, Measure y = {});
     void setPos(Measure x = {}, Measure y = {});
-    void setColor(std::uint32_t fontColor = 0xFFFFFF, std::uint32_t backgroundColor = 0, double backgroundAlpha = 0.5);
+    void setColor(std::uint32_t fontColor = 0xFFFFFF, std::uint32_t backgroundColor = 0,
+                  double backgroundAlpha = 0.5);
     void setDotColor(std::uint32_t dotColor = 0xFFFF55);
     void setBufferSize(unsigned lines) { bufferLimit_ = lines; }
     void setLogSeparator(std::string separator = " ") { separator_ = std::move(separator); }
@@ -87,18 +89,18 @@ private:
     IFrameUpdater* frameUpdater_ = nullptr;
     std::vector<rt::Subscription> listeners_;
 
-    rt::Rect home_; ///< Where it returns to from being maximised.
+    rt::Rect home_;  ///< Where it returns to from being maximised.
     double width_ = MIN_WIDTH;
     double height_ = MIN_HEIGHT;
     bool isMaximised_ = false;
     std::uint32_t fontColor_ = 0xFFFFFF;
     int raiseCounter_ = -1;
 
-    std::deque<Log> entries_; ///< Oldest first.
+    std::deque<Log> entries_;  ///< Oldest first.
     std::size_t bufferLimit_ = 500;
     std::string separator_ = " ";
     bool isSilent_ = false;
     bool isSpreadSheet_ = false;
 };
 
-} // namespace corvale
+}  // namespace corvale

@@ -28,4 +28,4 @@ private:
     std::string logName() const override { return name(); }
 };
 
-} // namespace corvale
+}  // namespace corvale

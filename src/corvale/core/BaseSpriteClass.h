@@ -17,4 +17,4 @@ private:
     std::string logName() const override { return name(); }
 };
 
-} // namespace corvale
+}  // namespace corvale

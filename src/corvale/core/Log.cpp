@@ -13,7 +13,7 @@ void printLine(std::string_view className, std::string_view tag, std::string_vie
     Log::print(std::string("[").append(className).append("] ").append(tag).append(text));
 }
 
-} // namespace
+}  // namespace
 
 void Log::logInfo(std::string_view className, std::string_view text) {
     printLine(className, "", text);
@@ -44,4 +44,4 @@ std::string Log::reportHeading(std::string_view title, std::string_view version)
 Log::Log(std::string_view level, Date time, std::string message, std::optional<std::string> name)
     : level_(level), time_(time), message_(std::move(message)), name_(std::move(name)) {}
 
-} // namespace corvale
+}  // namespace corvale

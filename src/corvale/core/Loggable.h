@@ -37,7 +37,7 @@ protected:
     ILogger* logger;  ///< The optional mirror; not owned.
 
 private:
-    friend class Requester; // Writes its lines under its owner's name.
+    friend class Requester;  // Writes its lines under its owner's name.
 
     virtual std::string logName() const = 0;
 };

@@ -5,7 +5,7 @@ namespace {
 
 constexpr const char* LOG_NAME = "BaseVideoLoading";
 
-} // namespace
+}  // namespace
 
 BaseVideoLoading::BaseVideoLoading(double x, double y, std::string lang)
     : BaseClipClass(LOG_NAME), lang_(std::move(lang)) {
@@ -49,4 +49,4 @@ void BaseVideoLoading::setCancelButton(rt::DisplayObject& object) {
     cancelListener_ = object.released.subscribe([this](const rt::PointerEvent&) { isCancel_ = true; });
 }
 
-} // namespace corvale
+}  // namespace corvale

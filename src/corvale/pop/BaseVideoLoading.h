@@ -40,4 +40,4 @@ private:
     rt::Subscription cancelListener_;
 };
 
-} // namespace corvale
+}  // namespace corvale

@@ -39,7 +39,7 @@ void ConnectingPop::playLoop() {
 }
 
 void ConnectingPop::setBgColor(std::uint32_t color, double alpha) {
-    constexpr double BG_SIZE = 500; // The art stretches a square of this size over the screen.
+    constexpr double BG_SIZE = 500;  // The art stretches a square of this size over the screen.
     bgAlpha = alpha;
     bg->removeChildren();
     const auto fill = bg->addNew<rt::Shape>();
@@ -57,9 +57,9 @@ void ConnectingPop::dispose() {
 void ConnectingPop::onClosed() {
     animation_->stop();
     setPartsVisible(false);
-    if (const auto callback = closeCallback_) { // A copy, as it may remove itself.
+    if (const auto callback = closeCallback_) {  // A copy, as it may remove itself.
         callback();
     }
 }
 
-} // namespace corvale
+}  // namespace corvale

@@ -29,8 +29,8 @@ private:
     const rt::Ref<rt::Clip> animation_ = child("pop.animation");
     unsigned waitForFadeIn_;
     Delay delay_{false};
-    Delay::Id pendingDelayId_ = 0; ///< The fade-in's; it stays set until close().
+    Delay::Id pendingDelayId_ = 0;  ///< The fade-in's; it stays set until close().
     std::function<void()> closeCallback_;
 };
 
-} // namespace corvale
+}  // namespace corvale

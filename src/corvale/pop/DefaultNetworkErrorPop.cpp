@@ -19,7 +19,7 @@ void callAll(std::vector<DefaultNetworkErrorPop::Function> functions) {
     }
 }
 
-} // namespace
+}  // namespace
 
 DefaultNetworkErrorPop::DefaultNetworkErrorPop(std::string lang)
     : Clip("DefaultNetworkErrorPop"), lang_(std::move(lang)) {
@@ -45,7 +45,7 @@ void DefaultNetworkErrorPop::close() {
     if (state_ != State::Opened) {
         return;
     }
-    isRetrying_ = false; // The spinner stays in the dialog while it shrinks.
+    isRetrying_ = false;  // The spinner stays in the dialog while it shrinks.
     buttonListeners_.clear();
     startAnimation(State::Closing);
 }
@@ -105,4 +105,4 @@ void DefaultNetworkErrorPop::setRetrying(bool retrying) {
     }
 }
 
-} // namespace corvale
+}  // namespace corvale

@@ -66,4 +66,4 @@ private:
     std::vector<rt::Subscription> buttonListeners_;
 };
 
-} // namespace corvale
+}  // namespace corvale

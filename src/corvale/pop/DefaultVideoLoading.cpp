@@ -11,4 +11,4 @@ DefaultVideoLoading::DefaultVideoLoading(const std::string& lang)
     child("popBase")->gotoAndStop(Lang::frameFor(lang));
 }
 
-} // namespace corvale
+}  // namespace corvale

@@ -12,4 +12,4 @@ public:
     explicit DefaultVideoLoading(const std::string& lang = Lang::JA);
 };
 
-} // namespace corvale
+}  // namespace corvale

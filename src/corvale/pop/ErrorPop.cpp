@@ -9,7 +9,7 @@ namespace {
 struct ButtonPart {
     std::string_view name;
     std::string_view answer;
-    bool inRetryMode; ///< Shown in that mode only, or in all the others only.
+    bool inRetryMode;  ///< Shown in that mode only, or in all the others only.
 };
 
 constexpr ButtonPart BUTTONS[] = {
@@ -18,16 +18,17 @@ constexpr ButtonPart BUTTONS[] = {
     {"centerTitleBtn", ErrorPop::BTN_TITLE, false},
 };
 
-constexpr std::string_view MODES[] = {ErrorPop::ERR_RETRY_OR_TITLE, ErrorPop::ERR_GO_TITLE, ErrorPop::ERR_REBOOT,
-                                      ErrorPop::ERR_UNEXPECTED};
+constexpr std::string_view MODES[] = {ErrorPop::ERR_RETRY_OR_TITLE, ErrorPop::ERR_GO_TITLE,
+                                      ErrorPop::ERR_REBOOT, ErrorPop::ERR_UNEXPECTED};
 
-} // namespace
+}  // namespace
 
 ErrorPop::ErrorPop(unsigned fadeDuration, std::string lang, bool debugLog)
     : FadingPop("ErrorPop", fadeDuration, debugLog), lang_(std::move(lang)) {
     for (const ButtonPart& button : BUTTONS) {
-        buttonListeners_.push_back(pop->child(button.name)->released.subscribe(
-            [this, answer = button.answer](const rt::PointerEvent&) { close(answer); }));
+        buttonListeners_.push_back(pop->child(button.name)
+                                       ->released.subscribe([this, answer = button.answer](
+                                                                const rt::PointerEvent&) { close(answer); }));
     }
     hide();
 }
@@ -74,4 +75,4 @@ void ErrorPop::onClosed() {
     }
 }
 
-} // namespace corvale
+}  // namespace corvale

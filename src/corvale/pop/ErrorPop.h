@@ -43,4 +43,4 @@ private:
     Button selectedBtn_;
 };
 
-} // namespace corvale
+}  // namespace corvale

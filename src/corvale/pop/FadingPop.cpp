@@ -32,4 +32,4 @@ void FadingPop::popFadeOutedCallback() {
     }
 }
 
-} // namespace corvale
+}  // namespace corvale

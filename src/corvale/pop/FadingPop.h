@@ -6,7 +6,8 @@
 
 namespace corvale {
 
-/// What ConnectingPop and ErrorPop share: a "bg" and a "pop" that fade in to their drawn alphas and out again.
+/// What ConnectingPop and ErrorPop share: a "bg" and a "pop" that fade in to their drawn alphas and out
+/// again.
 class FadingPop : public BaseClipClass, public IDisposable {
 public:
     /// The owner calls this once a frame.
@@ -25,8 +26,8 @@ protected:
 
     const rt::Ref<rt::Clip> bg = child("bg");
     const rt::Ref<rt::Clip> pop = child("pop");
-    double bgAlpha = bg->alpha(); ///< Where the background's fade-in ends.
-    bool isShowing = false;       ///< From show() to close().
+    double bgAlpha = bg->alpha();  ///< Where the background's fade-in ends.
+    bool isShowing = false;        ///< From show() to close().
 
 private:
     void popFadeOutedCallback();
@@ -36,4 +37,4 @@ private:
     Fade fade_{false};
 };
 
-} // namespace corvale
+}  // namespace corvale

@@ -13,4 +13,4 @@ struct Lang {
     static constexpr std::string_view frameFor(std::string_view lang) { return lang == JA ? JA : EN; }
 };
 
-} // namespace corvale
+}  // namespace corvale

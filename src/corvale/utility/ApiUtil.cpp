@@ -13,7 +13,9 @@ std::string urlDecode(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::string_view digits = text.substr(i + 1, 2);
         unsigned char byte = 0;
-        if (text[i] == '%' && std::from_chars(digits.data(), digits.data() + digits.size(), byte, 16).ptr - digits.data() == 2) {
+        if (text[i] == '%' &&
+            std::from_chars(digits.data(), digits.data() + digits.size(), byte, 16).ptr - digits.data() ==
+                2) {
             decoded += static_cast<char>(byte);
             i += 2;
         } else {
@@ -23,7 +25,7 @@ std::string urlDecode(std::string_view text) {
     return decoded;
 }
 
-} // namespace
+}  // namespace
 
 void ApiUtil::doRequest() {
     logDebug("doRequest()");
@@ -41,10 +43,11 @@ std::map<std::string, std::string> ApiUtil::dictionaryFromQueryString(std::strin
     for (const std::string& pair : Str::split(text, "&")) {
         if (!pair.empty()) {
             const std::size_t equals = pair.find('=');
-            variables[urlDecode(pair.substr(0, equals))] = equals == pair.npos ? "" : urlDecode(pair.substr(equals + 1));
+            variables[urlDecode(pair.substr(0, equals))] =
+                equals == pair.npos ? "" : urlDecode(pair.substr(equals + 1));
         }
     }
     return variables;
 }
 
-} // namespace corvale
+}  // namespace corvale

@@ -23,8 +23,9 @@ public:
     void doRequest();
     void dispose() override { shutDown(); }
 
-    /// Decodes URL-encoded "name=value&…". A name without "=" has the empty value; of equal names the last holds.
+    /// Decodes URL-encoded "name=value&…". A name without "=" has the empty value; of equal names the last
+    /// holds.
     static std::map<std::string, std::string> dictionaryFromQueryString(std::string_view text);
 };
 
-} // namespace corvale
+}  // namespace corvale

@@ -14,4 +14,4 @@ std::string AppUtil::getAirVerFromManifest() {
     return version.empty() ? "0" : version;
 }
 
-} // namespace corvale
+}  // namespace corvale

@@ -16,4 +16,4 @@ public:
     static std::string getAirVerFromManifest();
 };
 
-} // namespace corvale
+}  // namespace corvale

@@ -9,7 +9,7 @@ constexpr int BYTE_BITS = 8;
 constexpr unsigned DIGIT_MASK = 0x3F;
 constexpr std::size_t GROUP = 4;
 
-} // namespace
+}  // namespace
 
 std::string Base64::encode(std::string_view bytes) {
     std::string text;
@@ -51,4 +51,4 @@ std::optional<std::string> Base64::decode(std::string_view text) {
     return bytes;
 }
 
-} // namespace corvale
+}  // namespace corvale

@@ -14,4 +14,4 @@ public:
     static std::optional<std::string> decode(std::string_view text);
 };
 
-} // namespace corvale
+}  // namespace corvale

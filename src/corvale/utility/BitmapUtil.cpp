@@ -28,7 +28,8 @@ std::uint32_t background(bool transparent, std::uint32_t fillColor) {
 }
 
 /// `change` maps the channels of a pixel to its new 0xRRGGBB.
-template <class Change> rt::PicturePtr recolor(const rt::Picture& source, Change change) {
+template <class Change>
+rt::PicturePtr recolor(const rt::Picture& source, Change change) {
     std::vector<std::uint32_t> pixels = source.pixels();
     for (std::uint32_t& pixel : pixels) {
         if (const std::uint32_t alpha = pixel & ALPHA_MASK) {
@@ -48,7 +49,8 @@ rt::PicturePtr blendWith(const rt::Picture& source, std::uint32_t hex, double (*
 
 rt::ImageFormat formatNamed(std::string_view encode) {
     std::string name(encode);
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(name, name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (name == "png") {
         return rt::ImageFormat::Png;
     }
@@ -58,20 +60,22 @@ rt::ImageFormat formatNamed(std::string_view encode) {
     throw std::invalid_argument("未対応のエンコード形式: " + std::string(encode));
 }
 
-} // namespace
+}  // namespace
 
 rt::PicturePtr BitmapUtil::getBitmapData(std::string_view symbolName) {
     return rt::player().library().picture(symbolName);
 }
 
-rt::PicturePtr BitmapUtil::clip(rt::PicturePtr bitmap, double clipX, double clipY, double width, double height,
-                                double scale, bool transparent, std::uint32_t fillColor) {
-    return rt::Picture::redrawn(std::move(bitmap), static_cast<int>(width * scale), static_cast<int>(height * scale),
-                                clipMatrix(clipX, clipY, scale), background(transparent, fillColor), false);
+rt::PicturePtr BitmapUtil::clip(rt::PicturePtr bitmap, double clipX, double clipY, double width,
+                                double height, double scale, bool transparent, std::uint32_t fillColor) {
+    return rt::Picture::redrawn(std::move(bitmap), static_cast<int>(width * scale),
+                                static_cast<int>(height * scale), clipMatrix(clipX, clipY, scale),
+                                background(transparent, fillColor), false);
 }
 
-rt::PicturePtr BitmapUtil::clipToBitmapData(const rt::DisplayObject& object, double clipX, double clipY, double width,
-                                            double height, double scale, bool transparent, std::uint32_t fillColor) {
+rt::PicturePtr BitmapUtil::clipToBitmapData(const rt::DisplayObject& object, double clipX, double clipY,
+                                            double width, double height, double scale, bool transparent,
+                                            std::uint32_t fillColor) {
     return rt::capture(object, static_cast<int>((width == WHOLE ? object.width() : width) * scale),
                        static_cast<int>((height == WHOLE ? object.height() : height) * scale),
                        clipMatrix(clipX, clipY, scale), background(transparent, fillColor));
@@ -80,7 +84,8 @@ rt::PicturePtr BitmapUtil::clipToBitmapData(const rt::DisplayObject& object, dou
 rt::PicturePtr BitmapUtil::resize(rt::PicturePtr bitmap, double scaleW, double scaleH) {
     const auto width = static_cast<int>(std::ceil(bitmap->width() * scaleW));
     const auto height = static_cast<int>(std::ceil(bitmap->height() * scaleH));
-    return rt::Picture::redrawn(std::move(bitmap), width, height, rt::Matrix::scaling(scaleW, scaleH), CLEAR_WHITE);
+    return rt::Picture::redrawn(std::move(bitmap), width, height, rt::Matrix::scaling(scaleW, scaleH),
+                                CLEAR_WHITE);
 }
 
 rt::PicturePtr BitmapUtil::multiply(const rt::PicturePtr& bitmap, std::uint32_t hex) {
@@ -110,4 +115,4 @@ std::string BitmapUtil::makeBase64FromObject(const rt::DisplayObject& object, st
     return makeBase64(clipToBitmapData(object), encode);
 }
 
-} // namespace corvale
+}  // namespace corvale

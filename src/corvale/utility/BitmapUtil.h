@@ -12,7 +12,8 @@ class DisplayObject;
 
 namespace corvale {
 
-/// Makes pictures from other pictures and from display objects. A `fillColor` is 0xAARRGGBB, a `hex` 0xRRGGBB.
+/// Makes pictures from other pictures and from display objects. A `fillColor` is 0xAARRGGBB, a `hex`
+/// 0xRRGGBB.
 class BitmapUtil {
 public:
     static constexpr std::string_view VERSION = "1.1.0";
@@ -25,9 +26,10 @@ public:
     /// An area of the source, in the source's own coordinates, scaled and drawn over the fill colour.
     static rt::PicturePtr clip(rt::PicturePtr bitmap, double clipX, double clipY, double width, double height,
                                double scale = 1, bool transparent = false, std::uint32_t fillColor = 0);
-    static rt::PicturePtr clipToBitmapData(const rt::DisplayObject& object, double clipX = 0, double clipY = 0,
-                                           double width = WHOLE, double height = WHOLE, double scale = 1,
-                                           bool transparent = false, std::uint32_t fillColor = 0);
+    static rt::PicturePtr clipToBitmapData(const rt::DisplayObject& object, double clipX = 0,
+                                           double clipY = 0, double width = WHOLE, double height = WHOLE,
+                                           double scale = 1, bool transparent = false,
+                                           std::uint32_t fillColor = 0);
     /// Smoothly; the size is rounded up.
     static rt::PicturePtr resize(rt::PicturePtr bitmap, double scaleW, double scaleH);
 
@@ -42,4 +44,4 @@ public:
     static std::string makeBase64FromObject(const rt::DisplayObject& object, std::string_view encode = "png");
 };
 
-} // namespace corvale
+}  // namespace corvale

@@ -21,8 +21,8 @@ rt::PicturePtr Capture::create(const rt::DisplayObject& target, const Objects& h
     return picture;
 }
 
-rt::Ref<rt::Bitmap> Capture::createBitmap(const rt::DisplayObject& target, const Objects& hideObjects, double clipX,
-                                          double clipY, double width, double height) {
+rt::Ref<rt::Bitmap> Capture::createBitmap(const rt::DisplayObject& target, const Objects& hideObjects,
+                                          double clipX, double clipY, double width, double height) {
     return rt::make<rt::Bitmap>(create(target, hideObjects, clipX, clipY, width, height));
 }
 
@@ -33,4 +33,4 @@ rt::Ref<rt::Container> Capture::createSprite(const rt::DisplayObject& target, co
     return sprite;
 }
 
-} // namespace corvale
+}  // namespace corvale

@@ -8,7 +8,7 @@
 namespace rt {
 class Bitmap;
 class Container;
-} // namespace rt
+}  // namespace rt
 
 namespace corvale {
 
@@ -19,13 +19,18 @@ public:
 
     using Objects = std::vector<rt::Ref<rt::DisplayObject>>;
 
-    static rt::PicturePtr create(const rt::DisplayObject& target, const Objects& hideObjects = {}, double clipX = 0,
-                                 double clipY = 0, double width = BitmapUtil::WHOLE, double height = BitmapUtil::WHOLE);
-    static rt::Ref<rt::Bitmap> createBitmap(const rt::DisplayObject& target, const Objects& hideObjects = {}, double clipX = 0,
-                                 double clipY = 0, double width = BitmapUtil::WHOLE, double height = BitmapUtil::WHOLE);
+    static rt::PicturePtr create(const rt::DisplayObject& target, const Objects& hideObjects = {},
+                                 double clipX = 0, double clipY = 0, double width = BitmapUtil::WHOLE,
+                                 double height = BitmapUtil::WHOLE);
+    static rt::Ref<rt::Bitmap> createBitmap(const rt::DisplayObject& target, const Objects& hideObjects = {},
+                                            double clipX = 0, double clipY = 0,
+                                            double width = BitmapUtil::WHOLE,
+                                            double height = BitmapUtil::WHOLE);
     /// A container whose only child is that bitmap.
-    static rt::Ref<rt::Container> createSprite(const rt::DisplayObject& target, const Objects& hideObjects = {}, double clipX = 0,
-                                 double clipY = 0, double width = BitmapUtil::WHOLE, double height = BitmapUtil::WHOLE);
+    static rt::Ref<rt::Container> createSprite(const rt::DisplayObject& target,
+                                               const Objects& hideObjects = {}, double clipX = 0,
+                                               double clipY = 0, double width = BitmapUtil::WHOLE,
+                                               double height = BitmapUtil::WHOLE);
 };
 
-} // namespace corvale
+}  // namespace corvale

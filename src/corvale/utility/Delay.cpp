@@ -83,8 +83,9 @@ void Delay::dispose() {
 
 void Delay::throwIfDisposed(std::string_view operation) const {
     if (isDisposed) {
-        throw std::logic_error(std::string(operation) + "() @ おそらく DelayProvider はすでに dispose されている。");
+        throw std::logic_error(std::string(operation) +
+                               "() @ おそらく DelayProvider はすでに dispose されている。");
     }
 }
 
-} // namespace corvale
+}  // namespace corvale

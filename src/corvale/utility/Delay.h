@@ -13,7 +13,8 @@ class Delay : public FrameScheduler {
 public:
     static constexpr std::string_view VERSION = "1.0.0";
 
-    explicit Delay(bool standalone = true, bool debugLog = false) : FrameScheduler("Delay", standalone, debugLog) {}
+    explicit Delay(bool standalone = true, bool debugLog = false)
+        : FrameScheduler("Delay", standalone, debugLog) {}
 
     /// Calls back in the `waitFrame`-th tick, or at once for 0. Queued from a callback of this Delay, it
     /// counts the running tick as its first.
@@ -36,4 +37,4 @@ private:
     std::uint64_t tickNo_ = 0;
 };
 
-} // namespace corvale
+}  // namespace corvale

@@ -29,11 +29,11 @@ public:
 private:
     friend class Delay;
 
-    unsigned wait; ///< Ticks still to count; 0 once it has run or was removed.
+    unsigned wait;  ///< Ticks still to count; 0 once it has run or was removed.
     FrameScheduler::Callback func;
-    std::shared_ptr<DelayProcess> prev; ///< While set, this link does not count.
+    std::shared_ptr<DelayProcess> prev;  ///< While set, this link does not count.
     std::weak_ptr<DelayProcess> next;
-    std::uint64_t releasedInTick = 0; ///< It does not count in that tick either.
+    std::uint64_t releasedInTick = 0;  ///< It does not count in that tick either.
 };
 
-} // namespace corvale
+}  // namespace corvale

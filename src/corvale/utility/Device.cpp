@@ -47,7 +47,7 @@ std::string alignedLines(std::initializer_list<std::pair<std::string, std::strin
     return text;
 }
 
-} // namespace
+}  // namespace
 
 std::string_view Device::osName() {
     const rt::DeviceInfo info = device();
@@ -105,14 +105,19 @@ void Device::INFO() {
     const rt::Rect safeArea = display().safeArea();
     const std::vector<std::string> groups{
         alignedLines({{"osName", text(osName())}, {"osVersion", osVersion()}}),
-        alignedLines({{"isAndroid", text(isAndroid())}, {"isIos", text(isIos())}, {"isIpad", text(isIpad())}, {"isWindows", text(isWindows())}}),
+        alignedLines({{"isAndroid", text(isAndroid())},
+                      {"isIos", text(isIos())},
+                      {"isIpad", text(isIpad())},
+                      {"isWindows", text(isWindows())}}),
         alignedLines({{"hardware", text(hardware().value_or("null"))}}),
         alignedLines({{"os", device().os}, {"manufacturer", device().manufacturer}}),
         "[Display]\n" +
-            alignedLines({{"safeArea.width", text(safeArea.width)}, {"safeArea.height", text(safeArea.height)}}) +
-            alignedLines({{"adjustTop", text(display().adjustTop())}, {"adjustBottom", text(display().adjustBottom())}}),
+            alignedLines(
+                {{"safeArea.width", text(safeArea.width)}, {"safeArea.height", text(safeArea.height)}}) +
+            alignedLines({{"adjustTop", text(display().adjustTop())},
+                          {"adjustBottom", text(display().adjustBottom())}}),
     };
     Log::print(Log::reportHeading("Device", VERSION) + Str::join(groups, "\n"));
 }
 
-} // namespace corvale
+}  // namespace corvale

@@ -14,7 +14,7 @@ public:
     static constexpr std::string_view VERSION = "1.1.0";
     static constexpr std::string_view OS_IOS = "ios";
     static constexpr std::string_view OS_ANDROID = "android";
-    static constexpr std::string_view OS_WINDOWS = "windows"; ///< The desktop build.
+    static constexpr std::string_view OS_WINDOWS = "windows";  ///< The desktop build.
     static constexpr std::string_view OS_OTHER = "other";
 
     static std::string_view osName();
@@ -40,4 +40,4 @@ public:
     static void INFO();
 };
 
-} // namespace corvale
+}  // namespace corvale

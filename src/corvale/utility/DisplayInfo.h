@@ -6,7 +6,7 @@
 namespace rt {
 class Container;
 class Shape;
-} // namespace rt
+}  // namespace rt
 
 namespace corvale {
 
@@ -51,4 +51,4 @@ private:
     double _offsetY = 0;
 };
 
-} // namespace corvale
+}  // namespace corvale

@@ -13,7 +13,7 @@ const DisplayInfo& checkedDisplay() {
     return Device::display();
 }
 
-} // namespace
+}  // namespace
 
 rt::Point DisplayUtil::stageToDisplay(rt::Point point) {
     return stageToDisplayRect(point.x, point.y, 0, 0).center();
@@ -35,4 +35,4 @@ rt::Rect DisplayUtil::displayToStageRect(double x, double y, double width, doubl
     return {(x - display.offsetX()) / scale, (y - display.offsetY()) / scale, width / scale, height / scale};
 }
 
-} // namespace corvale
+}  // namespace corvale

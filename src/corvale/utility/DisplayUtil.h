@@ -17,4 +17,4 @@ public:
     static rt::Rect displayToStageRect(double x, double y, double width, double height);
 };
 
-} // namespace corvale
+}  // namespace corvale

@@ -23,7 +23,7 @@ void drawArcPiece(rt::Shape& target, rt::Point centre, double radius, double sta
     target.curveTo(control.x, control.y, end.x, end.y);
 }
 
-} // namespace
+}  // namespace
 
 void DrawUtil::drawCircularSector(rt::Shape& target, double centerX, double centerY, double radius,
                                   double startDegree, double centralDegree, std::uint32_t fillColor,
@@ -48,4 +48,4 @@ void DrawUtil::drawCircularSector(rt::Shape& target, double centerX, double cent
     target.endFill();
 }
 
-} // namespace corvale
+}  // namespace corvale

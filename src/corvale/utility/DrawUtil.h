@@ -17,7 +17,8 @@ public:
     /// Replaces the shape's drawing. Angles are in degrees, clockwise from +x.
     static void drawCircularSector(rt::Shape& target, double centerX, double centerY, double radius,
                                    double startDegree, double centralDegree, std::uint32_t fillColor,
-                                   double fillAlpha = 1, double lineThickness = 0, std::uint32_t lineColor = 0);
+                                   double fillAlpha = 1, double lineThickness = 0,
+                                   std::uint32_t lineColor = 0);
 };
 
-} // namespace corvale
+}  // namespace corvale

@@ -22,7 +22,7 @@ void finish(FadeProcess& process) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Fade::Id Fade::start(rt::DisplayObject& object, bool isFadeOut, unsigned duration, double startAlpha,
                      double endAlpha, Callback callback) {
@@ -88,8 +88,9 @@ void Fade::step(FadeProcess& process) const {
     const double moved = Easing::easeOut(++process.current, process.duration, 0, 1) * process.diffAlpha;
     const double eased = process.startAlpha + (process.isFadeOut ? -moved : moved);
     process.obj->setAlpha(process.current == process.duration ? process.endAlpha : eased);
-    trace("[{0}] {1} => {2}({3}/{4}), alpha: {5} ({6} > {7})", process.id, process.obj->name(), directionOf(process),
-          process.current, process.duration, process.obj->alpha(), process.startAlpha, process.endAlpha);
+    trace("[{0}] {1} => {2}({3}/{4}), alpha: {5} ({6} > {7})", process.id, process.obj->name(),
+          directionOf(process), process.current, process.duration, process.obj->alpha(), process.startAlpha,
+          process.endAlpha);
 }
 
 void Fade::dispose() {
@@ -97,4 +98,4 @@ void Fade::dispose() {
     processes_.clear();
 }
 
-} // namespace corvale
+}  // namespace corvale

@@ -7,14 +7,15 @@
 
 namespace corvale {
 
-/// Fades display objects along a quadratic ease-out. A fade of N frames shows its start value at once, reaches
-/// its end in tick N and calls back in tick N + 1. A new fade on the same object ends the old one, whose
-/// callback still runs. The object is kept alive while it fades.
+/// Fades display objects along a quadratic ease-out. A fade of N frames shows its start value at once,
+/// reaches its end in tick N and calls back in tick N + 1. A new fade on the same object ends the old one,
+/// whose callback still runs. The object is kept alive while it fades.
 class Fade : public FrameScheduler {
 public:
     static constexpr std::string_view VERSION = "1.0.2";
 
-    explicit Fade(bool standalone = true, bool debugLog = false) : FrameScheduler("Fade", standalone, debugLog) {}
+    explicit Fade(bool standalone = true, bool debugLog = false)
+        : FrameScheduler("Fade", standalone, debugLog) {}
 
     Id fadeIn(rt::DisplayObject& object, unsigned duration = 10, double startAlpha = 0, double endAlpha = 1,
               Callback callback = {}) {
@@ -34,7 +35,7 @@ private:
     void forceEnd(const rt::DisplayObject& object);
     void step(FadeProcess& process) const;
 
-    std::vector<FadeProcess> processes_; ///< Finished ones stay in place until the end of the next tick.
+    std::vector<FadeProcess> processes_;  ///< Finished ones stay in place until the end of the next tick.
 };
 
-} // namespace corvale
+}  // namespace corvale

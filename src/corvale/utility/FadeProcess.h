@@ -19,13 +19,13 @@ struct FadeProcess : IDisposable {
 
     FrameScheduler::Id id = 0;
     bool isFadeOut = false;
-    rt::Ref<rt::DisplayObject> obj; ///< Null once the fade is over.
+    rt::Ref<rt::DisplayObject> obj;  ///< Null once the fade is over.
     unsigned duration = 1;
-    unsigned current = 0; ///< Steps done.
+    unsigned current = 0;  ///< Steps done.
     double startAlpha = 0;
     double endAlpha = 0;
-    double diffAlpha = 0; ///< The distance to go, counted in the fade's own direction.
+    double diffAlpha = 0;  ///< The distance to go, counted in the fade's own direction.
     FrameScheduler::Callback callback;
 };
 
-} // namespace corvale
+}  // namespace corvale

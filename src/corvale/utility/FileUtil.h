@@ -11,7 +11,7 @@
 namespace rt {
 class Bitmap;
 class DisplayObject;
-} // namespace rt
+}  // namespace rt
 
 namespace corvale {
 
@@ -41,8 +41,10 @@ public:
     /// Throws std::runtime_error unless the text has reached the disk.
     static void writeText(const File& file, std::string_view text);
     /// "write", which replaces the content, is the only mode.
-    static bool writeFile(std::string_view target, const std::string& filepath, std::string_view mode = "write");
-    static bool writePNG(const rt::DisplayObject& target, const std::string& filepath, bool fastCompression = false);
+    static bool writeFile(std::string_view target, const std::string& filepath,
+                          std::string_view mode = "write");
+    static bool writePNG(const rt::DisplayObject& target, const std::string& filepath,
+                         bool fastCompression = false);
     static bool writeJPG(const rt::DisplayObject& target, const std::string& filepath, int quality = 80);
 
     /// Empty when the file cannot be read.
@@ -52,7 +54,9 @@ public:
     static rt::PicturePtr readPNG(const std::string& filepath) { return readBitmapDataFile(filepath); }
     static rt::PicturePtr readJPG(const std::string& filepath) { return readBitmapDataFile(filepath); }
     static rt::Ref<rt::Bitmap> readPNGtoBitmap(const std::string& filepath);
-    static rt::Ref<rt::Bitmap> readJPGtoBitmap(const std::string& filepath) { return readPNGtoBitmap(filepath); }
+    static rt::Ref<rt::Bitmap> readJPGtoBitmap(const std::string& filepath) {
+        return readPNGtoBitmap(filepath);
+    }
 
     /// Keeps the old content as "<filepath>.bak" while `writeFunc` writes the new. When that throws, the old
     /// content is put back and the error passed on.
@@ -61,4 +65,4 @@ public:
     static bool recoveryBackup(const std::string& filepath);
 };
 
-} // namespace corvale
+}  // namespace corvale

@@ -24,4 +24,4 @@ void FrameScheduler::dispose() {
     isDisposed = true;
 }
 
-} // namespace corvale
+}  // namespace corvale

@@ -32,7 +32,8 @@ protected:
     FrameScheduler(std::string logName, bool standalone, bool debugLog);
 
     /// A debug line in the form of Str::format, put together only when it will be written.
-    template <class... Values> void trace(std::string_view text, const Values&... values) const {
+    template <class... Values>
+    void trace(std::string_view text, const Values&... values) const {
         if (isEnabledDebugLog) {
             logDebug(Str::format(text, values...));
         }
@@ -44,4 +45,4 @@ private:
     rt::Subscription ticking_;
 };
 
-} // namespace corvale
+}  // namespace corvale

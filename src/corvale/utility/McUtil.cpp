@@ -27,7 +27,7 @@ void forEachClip(rt::Container* container, void (rt::Clip::*action)()) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void McUtil::enableTap(AnyContainer container, bool withChildren) {
     switchTap(container.object, true, withChildren);
@@ -84,4 +84,4 @@ rt::Point McUtil::globalPoint(const rt::DisplayObject& object) {
     return object.localToGlobal({});
 }
 
-} // namespace corvale
+}  // namespace corvale

@@ -11,7 +11,7 @@ namespace rt {
 class Clip;
 class Container;
 class DisplayObject;
-} // namespace rt
+}  // namespace rt
 
 namespace corvale {
 
@@ -21,10 +21,12 @@ public:
     static constexpr std::string_view VERSION = "1.1.0";
 
     /// An argument that may be given as a Ref, a pointer or a reference. Null is ignored everywhere.
-    template <class Object> struct Given {
+    template <class Object>
+    struct Given {
         Given(Object& given) : object(&given) {}
         Given(Object* given) : object(given) {}
-        template <std::derived_from<Object> Derived> Given(const rt::Ref<Derived>& given) : object(given.get()) {}
+        template <std::derived_from<Object> Derived>
+        Given(const rt::Ref<Derived>& given) : object(given.get()) {}
 
         Object* object;
     };
@@ -49,4 +51,4 @@ public:
     static rt::Point globalPoint(const rt::DisplayObject& object);
 };
 
-} // namespace corvale
+}  // namespace corvale

@@ -13,7 +13,7 @@ std::int64_t drawWhole(double min, double max) {
     return static_cast<std::int64_t>(std::floor(rt::host().random.next() * (max - min + 1)) + min);
 }
 
-} // namespace
+}  // namespace
 
 int Random::range(int min, int max) {
     return static_cast<int>(drawWhole(min, max));
@@ -27,4 +27,4 @@ std::uint32_t Random::rangeUint(std::uint32_t min, std::uint32_t max) {
     return static_cast<std::uint32_t>(drawWhole(min, max));
 }
 
-} // namespace corvale
+}  // namespace corvale

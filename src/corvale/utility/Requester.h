@@ -13,9 +13,9 @@ namespace corvale {
 
 class Loggable;
 
-/// The core of ApiUtil and of the game's ApiHelper: it sends one request with a time-out, and repeats a failed
-/// attempt after a delay until it is aborted. A status of 400 or more is a failure.
-/// A handler may abort, dispose or destroy its requester.
+/// The core of ApiUtil and of the game's ApiHelper: it sends one request with a time-out, and repeats a
+/// failed attempt after a delay until it is aborted. A status of 400 or more is a failure. A handler may
+/// abort, dispose or destroy its requester.
 class Requester {
 public:
     static constexpr int DEFAULT_SECONDS = 10;
@@ -68,24 +68,24 @@ private:
     void retry();
 
     const Loggable& owner_;
-    std::string url_;         ///< Without the cache-busting value.
-    rt::HttpRequest request_; ///< Its address is the one last sent.
+    std::string url_;          ///< Without the cache-busting value.
+    rt::HttpRequest request_;  ///< Its address is the one last sent.
     bool enableRetry_ = true;
     bool isEnabledAddRnd_ = true;
     std::int64_t timeoutMs_ = DEFAULT_SECONDS * 1000;
     std::int64_t retryDelayMs_ = DEFAULT_SECONDS * 1000;
 
     bool isShutDown_ = false;
-    bool isFinished_ = true; ///< Completed, aborted or never started.
+    bool isFinished_ = true;  ///< Completed, aborted or never started.
     int retryCount_ = 0;
     int httpStatusCode_ = ApiRequestInfo::NO_STATUS;
     std::optional<Date> lastRequestTime_;
     std::optional<std::string> lastBody_;
 
-    std::unique_ptr<rt::HttpCall> call_; ///< The attempt on the wire.
+    std::unique_ptr<rt::HttpCall> call_;  ///< The attempt on the wire.
     rt::Subscription timeoutTimer_;
     rt::Subscription retryTimer_;
     rt::Lifetime lifetime_;
 };
 
-} // namespace corvale
+}  // namespace corvale

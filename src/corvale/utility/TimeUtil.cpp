@@ -14,4 +14,4 @@ double TimeUtil::getElapsedTime(double sinceMs) {
     return sinceMs < 0 || sinceMs > nowMs ? 0 : nowMs - sinceMs;
 }
 
-} // namespace corvale
+}  // namespace corvale

@@ -49,9 +49,9 @@ void TypeWriter::playLoop() {
     }
     isAllTyped_ = true;
     logDebug(Str::format("allTyped() @ すべて表示した。callback: {0}", callback_ ? "あり" : "なし"));
-    if (const auto callback = callback_) { // A copy, as it may replace itself.
+    if (const auto callback = callback_) {  // A copy, as it may replace itself.
         callback();
     }
 }
 
-} // namespace corvale
+}  // namespace corvale

@@ -40,9 +40,9 @@ private:
     std::optional<std::u32string> text_;
     std::uint32_t color_ = 0;
     unsigned interval_ = 1;
-    unsigned wait_ = 0;           ///< Frames since the last step.
-    std::size_t typedLength_ = 0; ///< How much the next step shows.
+    unsigned wait_ = 0;            ///< Frames since the last step.
+    std::size_t typedLength_ = 0;  ///< How much the next step shows.
     bool isAllTyped_ = false;
 };
 
-} // namespace corvale
+}  // namespace corvale

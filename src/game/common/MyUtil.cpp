@@ -1,5 +1,7 @@
 #include "game/common/MyUtil.h"
 
+#include "corvale/utility/BitmapUtil.h"
+#include "corvale/utility/McUtil.h"
 #include "corvale/utility/Random.h"
 #include "corvale/utility/Str.h"
 #include "corvale/utility/TimeUtil.h"
@@ -7,7 +9,6 @@
 #include "game/Main.h"
 #include "game/system/SysUtil.h"
 #include "runtime/Player.h"
-#include "runtime/display/Bitmap.h"
 #include "runtime/display/TextField.h"
 #include "runtime/host/Settings.h"
 #include "runtime/host/System.h"
@@ -22,7 +23,6 @@ using corvale::Str;
 namespace {
 
 constexpr std::uint32_t CLEAR_WHITE = 0x00ffffff;
-constexpr std::uint32_t OPAQUE_BLACK = 0xff000000;
 constexpr const char* DIGITS = "0123456789";
 constexpr const char* APP_LINK_LEAD = "アプリ→";
 
@@ -64,19 +64,17 @@ void MyUtil::meidoChange(rt::DisplayObject& clip, double lightness) {
 }
 
 rt::PicturePtr MyUtil::createReSizeBitmapData(const rt::PicturePtr& bitmap, double scale) {
-    return rt::Picture::redrawn(bitmap, static_cast<int>(bitmap->width() * scale),
-                                static_cast<int>(bitmap->height() * scale), rt::Matrix::scaling(scale, scale),
-                                CLEAR_WHITE, false);
+    return corvale::BitmapUtil::clip(bitmap, 0, 0, bitmap->width(), bitmap->height(), scale, true,
+                                     CLEAR_WHITE);
 }
 
 rt::PicturePtr MyUtil::clipToBitmapData(const rt::DisplayObject& clip, double x, double y, double width,
                                         double height, double scale) {
-    return rt::capture(clip, static_cast<int>(width * scale), static_cast<int>(height * scale),
-                       rt::Matrix::scaling(scale, scale) * rt::Matrix::translation(-x, -y), OPAQUE_BLACK);
+    return corvale::BitmapUtil::clipToBitmapData(clip, x, y, width, height, scale);
 }
 
 rt::Point MyUtil::getGlobalPoint(const rt::DisplayObject& object) {
-    return object.localToGlobal({});
+    return corvale::McUtil::globalPoint(object);
 }
 
 int MyUtil::xGetRandom(int min, int max) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "corvale/utility/BitmapUtil.h"
+#include "corvale/utility/Str.h"
 #include "game/Main.h"
 #include "game/Tables.h"
 #include "game/lib/Pro.h"
@@ -21,7 +22,7 @@ constexpr std::array<std::string_view, 8> hasClearBmpStages{"STICKER", "SCIENCE"
                                                             "ROBOT",   "GEKI",    "FRIEND", "LAST"};
 
 std::string keyAtScale(const std::string& name, double scale) {
-    return name + "_" + std::to_string(scale * 100);
+    return name + "_" + corvale::Str::fromNumber(scale * 100);
 }
 
 rt::PicturePtr& load(rt::PicturePtr& entry, const std::string& name) {

@@ -240,6 +240,7 @@ private:
     BySlot<std::array<int, Tables::HINT_MAX + 1>> HINT_KAIHO_ARR{};  ///< By hint number: 1 when opened.
     BySlot<std::vector<int>> STICKER_KAIHO_ARR;                      ///< Sticker states by local number.
     std::vector<StickerPlace> STICKER_ARR;  ///< In sticker-number order, from number 1.
+    int STICKER_MAX = 0;                    ///< Its length.
     bool iniStageFlg = false;               ///< The per-stage rows are loaded.
     bool soFlushFlg = false;                ///< The deferred save has something to write.
 

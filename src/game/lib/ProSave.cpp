@@ -155,6 +155,7 @@ void Pro::loadRows() {
             STICKER_ARR.push_back({pictures + std::to_string(localNo), slot, localNo});
         }
     }
+    STICKER_MAX = static_cast<int>(STICKER_ARR.size());
 }
 
 void Pro::forgetFirstStart() {

@@ -36,7 +36,7 @@ int Pro::getHintKaihoFlg(int slot, int hintNo) const {
 
 int Pro::getStickerMAX() const {
     loadTables();
-    return static_cast<int>(STICKER_ARR.size());
+    return STICKER_MAX;
 }
 
 const Pro::StickerPlace* Pro::findSticker(int stickerNo) const {

@@ -19,6 +19,7 @@
 #include "game/system/MyUMP.h"
 #include "game/system/SaveData/BaseSharedObject.h"
 #include "game/system/SaveData/Migration.h"
+#include "game/system/SaveData/SaveKeys.h"
 #include "game/system/SceneController.h"
 #include "runtime/Player.h"
 #include "runtime/host/Audio.h"
@@ -29,9 +30,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* LAST_LAUNCH_KEY = "System.LastLaunch";
-constexpr const char* PLAY_TIME_KEY = "System.PlayTimeSec";
-constexpr const char* FIRST_PLAY_KEY = "System.FirstPlayAt";
 /// A stage of this height has no art for tall screens.
 constexpr int SHORT_STAGE_HEIGHT = 960;
 
@@ -85,8 +83,8 @@ void MainShori::prepareStore() {
     migration = std::make_shared<Migration>(isEnabledDebugLog);
     migration->migrate(main->so->data);
     flushDB();
-    const bool isFirstRun = getFromDB("install").asInt() == 0;
-    if (isFirstRun) setForDB("System.EventUserKubun", 1, true);
+    const bool isFirstRun = getFromDB(SaveKeys::INSTALL).asInt() == 0;
+    if (isFirstRun) setForDB(SaveKeys::EVENT_USER_KUBUN, 1, true);
 }
 
 void MainShori::registerApp() {
@@ -192,9 +190,10 @@ void MainShori::deactivate(bool fromSystem) {
 void MainShori::saveSuspension() {
     const std::int64_t now = nowMs();
     if (now >= activeSinceMs) {
-        setForDB(PLAY_TIME_KEY, getFromDB(PLAY_TIME_KEY).asInt64() + (now - activeSinceMs) / 1000);
+        setForDB(SaveKeys::PLAY_TIME_SEC,
+                 getFromDB(SaveKeys::PLAY_TIME_SEC).asInt64() + (now - activeSinceMs) / 1000);
     }
-    setForDB(LAST_LAUNCH_KEY, now / 1000);
+    setForDB(SaveKeys::LAST_LAUNCH, now / 1000);
     saveProgress();
 }
 
@@ -238,7 +237,7 @@ void MainShori::activate(bool fromSystem) {
 }
 
 bool MainShori::isRebootDue() const {
-    const std::int64_t suspendedAtSec = getFromDB(LAST_LAUNCH_KEY).asInt64();
+    const std::int64_t suspendedAtSec = getFromDB(SaveKeys::LAST_LAUNCH).asInt64();
     if (chudanSystemFlg || suspendedAtSec == 0) return false;
     const std::int64_t awaySec = nowMs() / 1000 - suspendedAtSec;
     return awaySec >= std::int64_t{main->rebootMinutes} * 60 && main->rebootCheck(awaySec);
@@ -265,7 +264,7 @@ void MainShori::showResumeInterstitial() {
 }
 
 void MainShori::saveFirstPly() {
-    if (!main->so->data.has(FIRST_PLAY_KEY)) setForDB(FIRST_PLAY_KEY, nowMs(), true);
+    if (!main->so->data.has(SaveKeys::FIRST_PLAY_AT)) setForDB(SaveKeys::FIRST_PLAY_AT, nowMs(), true);
 }
 
 void MainShori::exit() {

@@ -3,6 +3,7 @@
 #include "corvale/utility/Device.h"
 #include "game/Main.h"
 #include "game/system/MainShori.h"
+#include "game/system/SaveData/SaveKeys.h"
 #include "game/system/SysUtil.h"
 #include "runtime/Player.h"
 
@@ -45,8 +46,8 @@ void MyAnalytics::enqueue(const std::string& caller, const std::string& eventNam
     if (isValidName(normalised)) {
         waiting.emplace_back(normalised, isUnique);
     } else {
-        logWarning(caller + "() @ 使用不可の文字が含まれているためイベントのため送信しません。 Event: " +
-                   normalised);
+        logWarning(caller +
+                   "() @ 使用不可の文字が含まれているためイベントのため送信しません。 Event: " + normalised);
     }
 }
 
@@ -79,12 +80,12 @@ bool MyAnalytics::isAlreadySent(const MyAnalyticsEvent& event) const {
 }
 
 std::string MyAnalytics::urlFor(const MyAnalyticsEvent& event) const {
-    std::string url = SysUtil::appServerUrl("/api_v1/send_event_ver2.php") +
-                      Str::format("?app_id={0}&os={1}&v_no={2}&event_user_kubun={3}", main->appID,
-                                  Device::isIos() ? 1 : 2, Str::urlEncode(MainShori::vNo),
-                                  getFromDB("System.EventUserKubun").asInt());
-    if (getFromDB("install").asInt() == 1)
-        url += "&install_date=" + Str::urlEncode(getFromDB("install_date_label").asString());
+    std::string url =
+        SysUtil::appServerUrl("/api_v1/send_event_ver2.php") +
+        Str::format("?app_id={0}&os={1}&v_no={2}&event_user_kubun={3}", main->appID, Device::isIos() ? 1 : 2,
+                    Str::urlEncode(MainShori::vNo), getFromDB(SaveKeys::EVENT_USER_KUBUN).asInt());
+    if (getFromDB(SaveKeys::INSTALL).asInt() == 1)
+        url += "&install_date=" + Str::urlEncode(getFromDB(SaveKeys::INSTALL_DATE).asString());
     return url + "&prefix=" + Str::urlEncode(event.eventName);
 }
 

@@ -18,35 +18,35 @@ MyClick::MyClick(MyClickManager& manager, rt::DisplayObject& obj)
       destroyed(obj.destroyed.subscribe([&manager, &obj] { manager.removeEventListener(obj); })) {}
 
 void MyClick::setDownUp(PointerCallback onDown, PointerCallback onUp) {
-    if (downCallback || upCallback) return;
-    downCallback = std::move(onDown);
-    upCallback = std::move(onUp);
+    if (func1Flg() || func2Flg()) return;
+    setFunc1 = std::move(onDown);
+    setFunc2 = std::move(onUp);
     listenToPresses();
 }
 
 void MyClick::setAnyRelease(PointerCallback callback) {
-    if (upCallback) return;
-    upCallback = std::move(callback);
+    if (func2Flg()) return;
+    setFunc2 = std::move(callback);
     listen(anyReleased, obj.released, &MyClick::onAnyRelease);
     listen(rolledOut, obj.rolledOut, &MyClick::onRollOut);
 }
 
 void MyClick::setMove(PointerCallback callback) {
-    if (moveCallback) return;
-    moveCallback = std::move(callback);
+    if (func3Flg()) return;
+    setFunc3 = std::move(callback);
     meido_change_ng = true;
     listenToPresses();
 }
 
 void MyClick::setOut(PointerCallback callback) {
-    if (outCallback) return;
-    outCallback = std::move(callback);
+    if (func4Flg()) return;
+    setFunc4 = std::move(callback);
     listen(rolledOut, obj.rolledOut, &MyClick::onRollOut);
 }
 
 void MyClick::setOver(PointerCallback callback) {
-    if (overCallback) return;
-    overCallback = std::move(callback);
+    if (func5Flg()) return;
+    setFunc5 = std::move(callback);
     listen(rolledOver, obj.rolledOver, &MyClick::onRollOver);
 }
 
@@ -89,39 +89,42 @@ void MyClick::swapFrame(bool down) {
 
 void MyClick::onPress(const rt::PointerEvent& event) {
     if (!clickFlg) return;
-    if (moveCallback) movePoll = rt::player().ticked.subscribe([this, event] { pollMove(event); });
-    manager.callLater(downCallback, event);
+    if (func3Flg()) movePoll = rt::player().ticked.subscribe([this, event] { pollMove(event); });
+    manager.callLater(setFunc1, event);
     setPressed(true);
 }
 
 void MyClick::onRelease(const rt::PointerEvent& event) {
     stopMovePoll();
     if (!down_flg) return;
-    if (clickFlg) manager.callLater(upCallback, event);
+    if (clickFlg) manager.callLater(setFunc2, event);
     setPressed(false);
 }
 
 void MyClick::onAnyRelease(const rt::PointerEvent& event) {
     stopMovePoll();
-    if (clickFlg) manager.callLater(upCallback, event);
+    if (clickFlg) manager.callLater(setFunc2, event);
 }
 
 void MyClick::onRollOut(const rt::PointerEvent& event) {
     stopMovePoll();
-    if (!std::exchange(down_flg, false) || !(downCallback || upCallback)) return;
-    manager.callLater(outCallback, event);
+    if (!std::exchange(down_flg, false) || !(func1Flg() || func2Flg())) return;
+    manager.callLater(setFunc4, event);
     setPressed(false);
 }
 
 void MyClick::onRollOver(const rt::PointerEvent& event) {
-    manager.callLater(overCallback, event);
+    manager.callLater(setFunc5, event);
 }
 
-void MyClick::pollMove(const rt::PointerEvent& press) {
+/// `back_e` is the press that started the poll.
+void MyClick::pollMove(const rt::PointerEvent& back_e) {
+    const double back_eX = std::trunc(back_e.stage.x);
+    const double back_eY = std::trunc(back_e.stage.y);
     const rt::Point now = rt::player().pointer().position();
-    if (!down_flg || now == rt::Point{std::trunc(press.stage.x), std::trunc(press.stage.y)}) return;
-    const PointerCallback callback = moveCallback;  // It may drop this record.
-    callback({press.target, now});
+    if (!down_flg || now == rt::Point{back_eX, back_eY}) return;
+    const PointerCallback callback = setFunc3;  // It may drop this record.
+    callback({back_e.target, now});
 }
 
 }  // namespace game

@@ -54,11 +54,22 @@ private:
     void onAnyRelease(const rt::PointerEvent& event);
     void onRollOut(const rt::PointerEvent& event);
     void onRollOver(const rt::PointerEvent& event);
-    void pollMove(const rt::PointerEvent& press);
+    void pollMove(const rt::PointerEvent& back_e);
+
+    // A slot is active while it holds a callback.
+    bool func1Flg() const { return setFunc1 != nullptr; }
+    bool func2Flg() const { return setFunc2 != nullptr; }
+    bool func3Flg() const { return setFunc3 != nullptr; }
+    bool func4Flg() const { return setFunc4 != nullptr; }
+    bool func5Flg() const { return setFunc5 != nullptr; }
 
     MyClickManager& manager;
-    PointerCallback downCallback, upCallback, moveCallback, outCallback, overCallback;
-    bool meido_change_ng;  ///< Never tinted.
+    PointerCallback setFunc1;  ///< Down.
+    PointerCallback setFunc2;  ///< Up.
+    PointerCallback setFunc3;  ///< Move.
+    PointerCallback setFunc4;  ///< Out.
+    PointerCallback setFunc5;  ///< Over.
+    bool meido_change_ng;      ///< Never tinted.
     bool downFrameNextFlg = false;
     rt::Subscription pressed, released, anyReleased, rolledOut, rolledOver, movePoll, destroyed;
 };

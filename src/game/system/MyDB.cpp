@@ -1,16 +1,18 @@
 #include "game/system/MyDB.h"
 
+#include "corvale/utility/Device.h"
 #include "corvale/utility/Random.h"
 #include "corvale/utility/TimeUtil.h"
 #include "game/Main.h"
 #include "game/system/SaveData/BaseSharedObject.h"
+#include "game/system/SaveData/SaveKeys.h"
 #include "game/system/SysUtil.h"
 #include "runtime/Player.h"
-#include "runtime/host/System.h"
 
 namespace game {
 namespace {
 
+constexpr const char* LAST_PING_DATE_KEY = "active_label";
 constexpr int TIMEOUT_MS = 30'000;
 constexpr int CACHE_BUSTER_MAX = 99999;
 
@@ -20,30 +22,30 @@ std::string todayLabel() {
 
 std::string pingUrl(const std::string& mode) {
     const Main& main = *Main::getInstance();
-    const bool isIos = rt::host().system.device().manufacturer.find("iOS") != std::string::npos;
     return SysUtil::appServerUrl("/install/" + main.appPrefix + "_install.php") +
-           "?ram=" + std::to_string(corvale::Random::range(1, CACHE_BUSTER_MAX)) + "&os=" + (isIos ? "1" : "2") +
-           "&mode=" + mode + "&app_id=" + std::to_string(main.appID);
+           "?ram=" + std::to_string(corvale::Random::range(1, CACHE_BUSTER_MAX)) +
+           "&os=" + (corvale::Device::isIos() ? "1" : "2") + "&mode=" + mode +
+           "&app_id=" + std::to_string(main.appID);
 }
 
 std::optional<std::string> duePing(const SaveData& data) {
-    if (data.get("install").asInt() != 1) return pingUrl("ini");
-    const std::string installDate = data.get("install_date_label").asString();
-    if (installDate.empty() || data.get("active_label").asString() == todayLabel()) return std::nullopt;
+    if (data.get(SaveKeys::INSTALL).asInt() != 1) return pingUrl("ini");
+    const std::string installDate = data.get(SaveKeys::INSTALL_DATE).asString();
+    if (installDate.empty() || data.get(LAST_PING_DATE_KEY).asString() == todayLabel()) return std::nullopt;
     return pingUrl("act") + "&install_date=" + corvale::Str::urlEncode(installDate);
 }
 
 void recordPing(BaseSharedObject& store) {
     const std::string today = todayLabel();
-    if (store.data.get("install").asInt() == 0) {
-        store.data["install"] = 1;
-        store.data["install_date_label"] = today;
+    if (store.data.get(SaveKeys::INSTALL).asInt() == 0) {
+        store.data[SaveKeys::INSTALL] = 1;
+        store.data[SaveKeys::INSTALL_DATE] = today;
     }
-    store.data["active_label"] = today;
+    store.data[LAST_PING_DATE_KEY] = today;
     store.flush();
 }
 
-} // namespace
+}  // namespace
 
 void MyDB::_install(BaseSharedObject& store) {
     if (std::exchange(busy, true)) return;
@@ -62,4 +64,4 @@ void MyDB::finish() {
     loader.reset();
 }
 
-} // namespace game
+}  // namespace game

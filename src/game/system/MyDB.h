@@ -24,4 +24,4 @@ private:
     rt::Subscription timeout;
 };
 
-} // namespace game
+}  // namespace game

@@ -85,6 +85,8 @@ void MySoundManager::playFadeBGM(const std::string& name, int msec) {
     MySound* track = find(mySoundBGMArr, name);
     if (isSuspended() || !track || name == currentBGM) return;
     stopBGM();
+    // A track paused while it faded out still holds that fade, which would silence the new play.
+    if (track->isChudan()) track->_stop();
     if (track->_play(msec)) currentBGM = name;
 }
 
@@ -159,22 +161,22 @@ void MySoundManager::no_play_del_all() {
         if (!effect.isPlay()) stopSE(name);
     }
     // A stage left from its pause menu never resumes, and its pause holds nothing any more.
-    pausedSE.byGame = false;
+    _isChudanSE = false;
 }
 
 void MySoundManager::chudanBGM(bool fromSystem) {
-    pausedBGM.set(fromSystem, true);
+    (fromSystem ? _isChudanBGMFromSystem : _isChudanBGM) = true;
     for (auto& [name, track] : mySoundBGMArr) pauseOrRelease(track);
 }
 
 void MySoundManager::rePlayBGM(bool fromSystem) {
-    pausedBGM.set(fromSystem, false);
-    if (pausedBGM.any()) return;
+    (fromSystem ? _isChudanBGMFromSystem : _isChudanBGM) = false;
+    if (_isChudanBGM || _isChudanBGMFromSystem) return;
     if (MySound* track = find(mySoundBGMArr, currentBGM)) track->_rePlay();
 }
 
 void MySoundManager::chudanSEAll(bool fromSystem) {
-    pausedSE.set(fromSystem, true);
+    (fromSystem ? _isChudanSEFromSystem : _isChudanSE) = true;
     for (auto& [name, effect] : mySoundSEArr) {
         if (!effect.isChudan()) cacheSEArray.erase(name);
         pauseOrRelease(effect);
@@ -182,13 +184,13 @@ void MySoundManager::chudanSEAll(bool fromSystem) {
 }
 
 void MySoundManager::rePlaySEAll(bool fromSystem) {
-    pausedSE.set(fromSystem, false);
-    if (pausedSE.any() || isSuspended()) return;
+    (fromSystem ? _isChudanSEFromSystem : _isChudanSE) = false;
+    if (_isChudanSE || _isChudanSEFromSystem || isSuspended()) return;
     for (auto& [name, effect] : mySoundSEArr) effect._rePlay();
 }
 
 void MySoundManager::setMuted(bool on, bool fromSystem) {
-    muted.set(fromSystem, on);
+    (fromSystem ? _isMutedFromSystem : _isMuted) = on;
     for (Registry* sounds : {&mySoundBGMArr, &mySoundSEArr}) {
         for (auto& [name, sound] : *sounds) sound.mute(on);
     }

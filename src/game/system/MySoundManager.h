@@ -63,8 +63,8 @@ public:
     void mute(bool fromSystem = false) { setMuted(true, fromSystem); }
     /// Unmutes every sound, whatever the other level says.
     void unMute(bool fromSystem = false) { setMuted(false, fromSystem); }
-    bool isMuted() const { return muted.any(); }
-    bool isMutedFromSystem() const { return muted.bySystem; }
+    bool isMuted() const { return _isMuted || _isMutedFromSystem; }
+    bool isMutedFromSystem() const { return _isMutedFromSystem; }
 
     // The user's volumes: 0 to 1, cut to two decimals, and saved a second after the last change.
     double bgmVol() const { return _bgmVol; }
@@ -115,15 +115,6 @@ public:
 private:
     using Registry = std::map<std::string, MySound>;
 
-    /// A state that the game and the system switch on independently.
-    struct Levels {
-        bool byGame = false;
-        bool bySystem = false;
-
-        void set(bool fromSystem, bool on) { (fromSystem ? bySystem : byGame) = on; }
-        bool any() const { return byGame || bySystem; }
-    };
-
     bool isSuspended() const { return main.chudanFlg == 1; }
     void sound_loop();
     void makeRoomInCache();
@@ -137,9 +128,13 @@ private:
     double _seVol = 1;
     std::string currentBGM;
     int _cacheSEMax = 5;
-    Levels pausedBGM;
-    Levels pausedSE;
-    Levels muted;
+    // The game and the system pause and mute independently.
+    bool _isChudanBGM = false;
+    bool _isChudanBGMFromSystem = false;
+    bool _isChudanSE = false;
+    bool _isChudanSEFromSystem = false;
+    bool _isMuted = false;
+    bool _isMutedFromSystem = false;
     bool soDelayFlg = false;  ///< A volume change waits for its flush.
     int soDelayCnt = 0;
     const int soDelayMax;

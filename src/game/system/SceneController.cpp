@@ -7,6 +7,7 @@
 #include "game/Main.h"
 #include "game/lib/Loading.h"
 #include "game/lib/SoundMaster.h"
+#include "game/system/Ad/Common/AdCodes.h"
 #include "game/system/BaseScene.h"
 #include "game/system/FpsMeter.h"
 #include "game/system/MainShori.h"
@@ -15,6 +16,7 @@
 #include "game/system/MySoundManager.h"
 #include "game/system/SaveData/BaseSharedObject.h"
 #include "game/system/SaveData/DataIkouPop.h"
+#include "game/system/SaveData/SaveKeys.h"
 #include "game/system/SceneAds.h"
 #include "runtime/Player.h"
 #include "runtime/display/Bitmap.h"
@@ -179,7 +181,7 @@ void SceneController::startChange() {
     if (leftClass) adManager.addSceneChangeCnt();
     interstitial = {};
     if (interAdCheckCallback(leftClass, *target.sceneClass) && isInterstitialReady()) {
-        wantInterstitial("SceneChange", "SceneChange", CHANGE_WAIT_DIVISOR);
+        wantInterstitial("SceneChange", InterAdType::SCENE_CHANGE, CHANGE_WAIT_DIVISOR);
         loading->changeToPreInter();
     } else {
         loading->changeToLoading();
@@ -263,7 +265,8 @@ void SceneController::buildTarget() {
 void SceneController::finishChange() {
     trace("シーン開始");
     openCurtain();
-    const bool isTransferring = main.so->torikomiSaikidou || main.so->data.get("dataikou").asInt() == 1;
+    const bool isTransferring =
+        main.so->torikomiSaikidou || main.so->data.get(SaveKeys::TRANSFER_PENDING).asInt() == 1;
     isTransferring ? DataIkouPop::show() : DataIkouPop::close();
 
     // All is settled before the scene runs, because it may ask for another change at once.
@@ -304,7 +307,7 @@ bool SceneController::waitsForInterstitial() {
 }
 
 void SceneController::interstitialFinishedCallback(const std::string& result) {
-    const bool failed = result == "failed" || result == "timeout";
+    const bool failed = result == VideoAdResult::FAILED || result == VideoAdResult::TIMEOUT;
     if (failed && adManager.isReadyInterAdRectan()) {
         adManager.showInterAdMC(interstitial.interAdType);
         return;
@@ -316,7 +319,7 @@ void SceneController::interstitialFinishedCallback(const std::string& result) {
 void SceneController::showInterNow(const std::string& eventName) {
     if (!isInterstitialReady() || step) return;
     adManager.hideAllAds();
-    wantInterstitial(eventName, "Any", INTER_NOW_WAIT_DIVISOR);
+    wantInterstitial(eventName, InterAdType::ANY, INTER_NOW_WAIT_DIVISOR);
     loading->changeToShowInterNow();
     closeCurtain(&SceneController::stepInterNow);
 }

@@ -13,6 +13,7 @@
 #include "game/system/MyShare.h"
 #include "game/system/MyTenjin.h"
 #include "game/system/SaveData/BaseSharedObject.h"
+#include "game/system/SaveData/SaveKeys.h"
 #include "runtime/Player.h"
 #include "runtime/host/Settings.h"
 #include "runtime/host/System.h"
@@ -25,11 +26,6 @@ namespace game {
 using corvale::Str;
 
 namespace {
-
-constexpr const char* KEY_LOCAL_USER_ID = "qm_user_id";
-constexpr const char* KEY_SERVER_USER_ID = "System.QMUserId";
-constexpr const char* KEY_FIRST_PLAY_AT = "System.FirstPlayAt";
-constexpr const char* KEY_PLAY_TIME = "System.PlayTimeSec";
 
 constexpr std::string_view USER_ID_LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr std::size_t USER_ID_LENGTH = 16;
@@ -166,8 +162,8 @@ void SysUtil::initLocalNotification(bool withReservedCancel, bool enableNotifica
     services().notification->initialize(withReservedCancel, enableNotificationsWhenActive);
 }
 
-void SysUtil::reserveLocalNotification(const std::string& title, const std::string& message,
-                                       int delaySec, const std::string& channelId) {
+void SysUtil::reserveLocalNotification(const std::string& title, const std::string& message, int delaySec,
+                                       const std::string& channelId) {
     services().notification->reserveNotification(title, message, delaySec, channelId);
 }
 
@@ -176,11 +172,11 @@ void SysUtil::cancelReservedLocalNotifications() {
 }
 
 bool SysUtil::isFirstPlay() {
-    return !app().so->data.has(KEY_FIRST_PLAY_AT);
+    return !app().so->data.has(SaveKeys::FIRST_PLAY_AT);
 }
 
 int SysUtil::getPlayTimeSec() {
-    return app().so->data.get(KEY_PLAY_TIME).asInt();
+    return app().so->data.get(SaveKeys::PLAY_TIME_SEC).asInt();
 }
 
 int SysUtil::getISViewsCount() {
@@ -192,7 +188,7 @@ int SysUtil::getRVViewsCount() {
 }
 
 void SysUtil::resetPlayData() {
-    app().so->data[KEY_PLAY_TIME] = 0;
+    app().so->data[SaveKeys::PLAY_TIME_SEC] = 0;
     app().adManager->resetInterstitialViewsCount();
     app().adManager->resetRewardedAdViewsCount();
     app().so->flush();
@@ -208,16 +204,16 @@ std::string SysUtil::makeUserId() {
 
 std::string SysUtil::getUserId() {
     BaseSharedObject& so = *app().so;
-    if (so.data.get(KEY_LOCAL_USER_ID).isNull()) {
-        so.data[KEY_LOCAL_USER_ID] = makeUserId();
+    if (so.data.get(SaveKeys::LOCAL_USER_ID).isNull()) {
+        so.data[SaveKeys::LOCAL_USER_ID] = makeUserId();
         so.flush();
     }
-    return so.data.get(KEY_LOCAL_USER_ID).asString();
+    return so.data.get(SaveKeys::LOCAL_USER_ID).asString();
 }
 
 std::string SysUtil::getUserIdForContact() {
     const SaveData& data = app().so->data;
-    for (const char* key : {KEY_SERVER_USER_ID, KEY_LOCAL_USER_ID}) {
+    for (const char* key : {SaveKeys::SERVER_USER_ID, SaveKeys::LOCAL_USER_ID}) {
         if (data.has(key)) return data.get(key).asString();
     }
     return "none";

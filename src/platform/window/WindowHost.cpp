@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <random>
 
+#include <QLocale>
 #include "platform/audio/OpenAlAudio.h"
 #include "platform/headless/SilentAudio.h"
 
@@ -16,7 +17,9 @@ rt::DeviceInfo deviceFor(DeviceProfile profile) {
                           QGuiApplication::primaryScreen()->devicePixelRatio();
     // In whole multiples of 4 x 7, the stage's proportions, so that the game sees no room around its stage.
     constexpr int kRows = 7;
-    return describeDevice(profile, std::round(pixels / kRows) * kRows / rt::kStageHeight);
+    rt::DeviceInfo device = describeDevice(profile, std::round(pixels / kRows) * kRows / rt::kStageHeight);
+    device.language = QLocale::system().bcp47Name().section('-', 0, 0).toStdString();
+    return device;
 }
 
 std::unique_ptr<rt::Audio> openAudio(const std::string& soundDir, rt::System& system) {

@@ -46,5 +46,5 @@ TEST(Easing, UnknownTypesThrow) {
     EXPECT_THROW(Easing::easeInOut(0, 1, 0, 1, "Quadratic"), std::invalid_argument);
 }
 
-} // namespace
-} // namespace corvale
+}  // namespace
+}  // namespace corvale

@@ -12,14 +12,8 @@ using Texts = std::vector<std::string>;
 
 TEST(Str, TrimWorksLineByLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},
-        {" \t\n\r\f　\n", ""},
-        {"  a  \n  b  ", "a\nb"},
-        {"a \r\nb", "a\nb"},
-        {"x\n\ny", "xy"},
-        {"a\tb\t\nc", "a\tb\nc"},
-        {" a \r b\r", "a \r b"},
-        {"　、あ　い　", "、あ　い"},
+        {"", ""},         {" \t\n\r\f　\n", ""},    {"  a  \n  b  ", "a\nb"}, {"a \r\nb", "a\nb"},
+        {"x\n\ny", "xy"}, {"a\tb\t\nc", "a\tb\nc"}, {" a \r b\r", "a \r b"},  {"　、あ　い　", "、あ　い"},
     };
     for (const auto& [text, trimmed] : cases) {
         EXPECT_EQ(Str::trim(text), trimmed) << text;
@@ -60,7 +54,7 @@ TEST(Str, FormatsNumbers) {
     EXPECT_EQ(Str::numberFormat(50'000'000'000), "50,000,000,000");
 
     const std::pair<double, const char*> units[] = {
-        {0, "0.00A"},        {999, "999.00A"},  {999.5, "999.99A"},  {1000, "1.00B"}, {1500, "1.50B"},
+        {0, "0.00A"},        {999, "999.00A"},  {999.5, "999.99A"},   {1000, "1.00B"}, {1500, "1.50B"},
         {999999, "999.99B"}, {1e80, "999.99Z"}, {-2500, "-2500.00A"}, {1239, "1.23B"},
     };
     for (const auto& [number, text] : units) {
@@ -94,5 +88,5 @@ TEST(Utf8, RoundTripsEveryLengthAndSurvivesBrokenInput) {
     EXPECT_EQ(Utf8::decode("\xE3z\x81\xE3\x81"), U"\uFFFDz\uFFFD\uFFFD\uFFFD");
 }
 
-} // namespace
-} // namespace corvale
+}  // namespace
+}  // namespace corvale

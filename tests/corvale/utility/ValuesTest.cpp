@@ -67,5 +67,5 @@ TEST(K3, MeasuresAnglesAndOverlap) {
     EXPECT_THROW(K3::hitTest(0, 0, 1, 0, 0, 1, K3::SHAPE_SQUARE), std::invalid_argument);
 }
 
-} // namespace
-} // namespace corvale
+}  // namespace
+}  // namespace corvale

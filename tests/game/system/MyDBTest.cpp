@@ -38,5 +38,38 @@ TEST_F(InstallPing, IsRepeatedUntilItArrivesAndThenSentOnceADay) {
     EXPECT_EQ(main().so->data.get("active_label"), "2025-04-02");
 }
 
-} // namespace
-} // namespace game
+/// A network on which the test decides when the ping is answered.
+struct SlowNetwork : rt::Http {
+    struct Call : rt::HttpCall {
+        std::shared_ptr<Completion> onDone;
+    };
+
+    std::unique_ptr<rt::HttpCall> send(const rt::HttpRequest& request, Completion onDone) override {
+        auto call = std::make_unique<Call>();
+        call->onDone = std::make_shared<Completion>(std::move(onDone));
+        if (request.url.find("/install/") != std::string::npos) ping = call->onDone;
+        return call;
+    }
+
+    std::weak_ptr<Completion> ping;  ///< Expires when the game hangs up.
+};
+
+class SlowInstallPing : protected SlowNetwork, public GameFixture {
+protected:
+    SlowInstallPing() : GameFixture({.http = this}) {}
+};
+
+TEST_F(SlowInstallPing, IsGivenThirtySecondsAndThenLeftToTheNextStart) {
+    host.wait(30'000);
+    EXPECT_TRUE(ping.expired());
+    EXPECT_FALSE(main().so->data.has("install"));
+
+    restart();
+    host.wait(29'999);
+    ASSERT_FALSE(ping.expired());
+    (*ping.lock())({200});
+    EXPECT_EQ(main().so->data.get("install"), 1);
+}
+
+}  // namespace
+}  // namespace game

@@ -131,6 +131,9 @@ TEST_F(MySoundManagerTest, ASuspensionKeepsAFadeInAndEndsAFadeOut) {
     resume();
     EXPECT_THAT(playing(), IsEmpty());
     EXPECT_EQ(sm.currentBGMName(), "");
+
+    sm.playBGM("main");
+    EXPECT_THAT(gainsOver(2 * FPS), are({.3})) << "the old fade-out must not take up the new play";
 }
 
 TEST_F(MySoundManagerTest, ATrackFadedOutWithoutAChannelCanBePlayedAgain) {

@@ -52,6 +52,19 @@ struct FakeAds : SceneAds {
     bool isOpenNetworkErrorPop() const override { return errorShown; }
     void openNetworkErrorPop(rt::Container&, int, int) override { errorShown = true; }
 
+    bool isSinsaMode() const override { return false; }
+    bool isReadyInterAdRectan() const override { return false; }
+    bool isShownInterAdMC() const override { return false; }
+    bool showInterAdMC(const std::string&) override { return false; }
+    bool isRegularNetworkCheck() const override { return false; }
+    bool transitioningFailedScene() const override { return false; }
+    void addSceneChangeCnt() override {}
+    void closeAllAdsAndJisha() override {}
+    void hideAllAds() override {}
+    void unHideAllAds() override {}
+    void keepTopInterAdMC() override {}
+    void callInterAdEndCallback() override {}
+
     bool videoReady = false;
     VideoCallback finishVideo;
     int resets = 0;
@@ -64,7 +77,8 @@ class SceneControllerTest : public GameFixture {
 protected:
     SceneControllerTest() {
         scenes().loading->removeFromParent();
-        main().sceneController = std::make_unique<SceneController>(main(), ads, [](auto, auto) { return true; });
+        main().sceneController =
+            std::make_unique<SceneController>(main(), ads, [](auto, auto) { return true; });
         scenes().set_fps_ok_sec(1);
         for (const SceneClass sceneClass : {TitleScene, GameScene, SelectScene}) {
             scenes().registScence(sceneClass, [this, sceneClass] {

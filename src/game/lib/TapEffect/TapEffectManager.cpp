@@ -18,11 +18,16 @@ TapEffectManager::TapEffectManager(bool enable) : main(*Main::getInstance()) {
 }
 
 void TapEffectManager::effectEnable() {
+    _isEffectEnabled = true;
     ticked = rt::player().ticked.subscribe([this] { playLoop(); });
-    clicked = main.clicked.subscribe([this](const rt::PointerEvent& event) { tapPos = event.stage; });
+    clicked = main.clicked.subscribe([this](const rt::PointerEvent& event) {
+        _tapFlg = TAP_CLICK;
+        tapPos = event.stage;
+    });
 }
 
 void TapEffectManager::effectDisable() {
+    _isEffectEnabled = false;
     ticked.reset();
     clicked.reset();
     effectAllStop();
@@ -33,12 +38,12 @@ void TapEffectManager::effectAllStop() {
 }
 
 void TapEffectManager::playLoop() {
-    const auto tap = std::exchange(tapPos, std::nullopt);
+    const bool tapped = std::exchange(_tapFlg, 0) == TAP_CLICK;
     for (const auto& ripple : ripples) ripple->playLoop();
-    if (!tap || isScreenCovered()) return;
+    if (!tapped || isScreenCovered()) return;
 
     const auto idle = std::ranges::find_if_not(ripples, &EffectMC::isDisp);
-    if (idle != ripples.end()) (*idle)->startAnim(tap->x, tap->y);
+    if (idle != ripples.end()) (*idle)->startAnim(tapPos.x, tapPos.y);
 }
 
 bool TapEffectManager::isScreenCovered() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "runtime/Geometry.h"
 #include "runtime/Ref.h"
@@ -21,16 +20,20 @@ public:
 
     void effectEnable();
     void effectDisable();
-    bool isEffectEnabled() const { return static_cast<bool>(ticked); }
+    bool isEffectEnabled() const { return _isEffectEnabled; }
     void effectAllStop();
 
 private:
+    static constexpr int TAP_CLICK = 1;
+
     void playLoop();
     bool isScreenCovered() const;
 
     Main& main;
     std::array<rt::Ref<EffectMC>, TAP_EFFECT_MAX> ripples;
-    std::optional<rt::Point> tapPos;  ///< The last tap since the last tick.
+    int _tapFlg = 0;   ///< TAP_CLICK from a tap until the next tick.
+    rt::Point tapPos;  ///< Of the latest tap.
+    bool _isEffectEnabled = false;
     rt::Subscription ticked;
     rt::Subscription clicked;
 };

@@ -3,6 +3,7 @@
 #include "corvale/utility/Str.h"
 #include "game/Main.h"
 #include "game/system/MyClickManager.h"
+#include "game/system/SaveData/SaveKeys.h"
 #include "game/system/SaveData/SaveTransfer.h"
 #include "game/system/SysUtil.h"
 #include "runtime/Player.h"
@@ -32,7 +33,7 @@ rt::TextField& field(const rt::Clip& clip, std::string_view path) {
     return *clip.child<rt::TextField>(path);
 }
 
-} // namespace
+}  // namespace
 
 void DataIkouPop::show() {
     Main& main = *Main::getInstance();
@@ -75,23 +76,27 @@ void DataIkouPop::open() {
     shown = true;
     main.addChild(mc);
     if (main.so->torikomiSaikidou) return;
-    if (main.so->data.get("dataikou").asInt() == 1) {
-        showPending(stored("savekey"), stored("rand_id"));
+    if (main.so->data.get(SaveKeys::TRANSFER_PENDING).asInt() == 1) {
+        showPending(stored(SaveKeys::TRANSFER_SAVEKEY), stored(SaveKeys::TRANSFER_RAND_ID));
     } else {
         showPanel(TOP);
     }
 }
 
 void DataIkouPop::registerButtons() {
-    const auto paste = [this](std::string_view input) { field(*mc, input).setText(rt::host().system.clipboard()); };
+    const auto paste = [this](std::string_view input) {
+        field(*mc, input).setText(rt::host().system.clipboard());
+    };
     const std::pair<std::string_view, std::function<void()>> buttons[] = {
         {"top_in.closeBtn", close},
         {"top_in.okuruBtn", [this] { showSend(); }},
         {"top_in.torikomuBtn", [this] { showReceive(); }},
         {"sousin_in.closeBtn", close},
         {"sousin_in.sendBtn", [this] { send(); }},
-        {"sousin2_in.send_ok_mc.copyBtn", [this] { copy("savekey", "sousin2_in.send_ok_mc.copyMC"); }},
-        {"sousin2_in.send_ok_mc.copyBtn2", [this] { copy("rand_id", "sousin2_in.send_ok_mc.copyMC2"); }},
+        {"sousin2_in.send_ok_mc.copyBtn",
+         [this] { copy(SaveKeys::TRANSFER_SAVEKEY, "sousin2_in.send_ok_mc.copyMC"); }},
+        {"sousin2_in.send_ok_mc.copyBtn2",
+         [this] { copy(SaveKeys::TRANSFER_RAND_ID, "sousin2_in.send_ok_mc.copyMC2"); }},
         {"sousin2_in.canBtn", [this] { cancel(); }},
         {"sousin2_in.contactButton", SysUtil::openContact},
         {"jusin_in.closeBtn", close},
@@ -100,8 +105,8 @@ void DataIkouPop::registerButtons() {
         {"jusin_in.jusinBtn", [this] { receive(); }},
     };
     for (const auto& button : buttons) {
-        main.myClickManager->addEventListener(*mc->child(button.first),
-                                              lifetime.guard([action = button.second](const auto&) { action(); }));
+        main.myClickManager->addEventListener(
+            *mc->child(button.first), lifetime.guard([action = button.second](const auto&) { action(); }));
     }
 }
 
@@ -158,7 +163,7 @@ void DataIkouPop::send() {
     setShown(CONNECTING, true);
     setShown("sousin_in.ng_mc", false);
     // The store empties the code and flushes.
-    main.so->data["dataikou"] = 0;
+    main.so->data[SaveKeys::TRANSFER_PENDING] = 0;
     main.so->sendSaveData(lifetime.guard(std::bind_front(&DataIkouPop::send_res, this)));
 }
 
@@ -167,21 +172,22 @@ void DataIkouPop::send_res(bool ok, const std::string& savekey, const std::strin
     setShown(CONNECTING, false);
     if (!ok) return setShown("sousin_in.ng_mc", true);
     showPending(savekey, rand_id);
-    main.so->data["dataikou"] = 1;
+    main.so->data[SaveKeys::TRANSFER_PENDING] = 1;
     main.so->flush();
 }
 
 void DataIkouPop::cancel() {
     logInfo("cancel() @ Cancelling the transfer.");
     setShown(CONNECTING, true);
-    main.so->sendSaveCan(stored("savekey"), stored("rand_id"), lifetime.guard([this](bool ok) { cancelled(ok); }));
+    main.so->sendSaveCan(stored(SaveKeys::TRANSFER_SAVEKEY), stored(SaveKeys::TRANSFER_RAND_ID),
+                         lifetime.guard([this](bool ok) { cancelled(ok); }));
 }
 
 void DataIkouPop::cancelled(bool ok) {
     setShown(CONNECTING, false);
     if (!ok) return setShown("sousin2_in.ng_mc", true);
-    main.so->data["dataikou"] = 0;
-    main.so->data["savekey"] = "";
+    main.so->data[SaveKeys::TRANSFER_PENDING] = 0;
+    main.so->data[SaveKeys::TRANSFER_SAVEKEY] = "";
     main.so->flush();
     showSend();
 }
@@ -212,4 +218,4 @@ void DataIkouPop::send_get_res(bool ok) {
     ok ? showPanel(IMPORTED) : setShown("jusin_in.ng_mc", true);
 }
 
-} // namespace game
+}  // namespace game

@@ -49,4 +49,4 @@ private:
     rt::Lifetime lifetime;
 };
 
-} // namespace game
+}  // namespace game

@@ -1,17 +1,40 @@
 #include "game/system/SaveData/DbErrorScreen.h"
 
+#include <algorithm>
 #include "corvale/utility/Str.h"
+#include "corvale/utility/Utf8.h"
 #include "game/Main.h"
 #include "runtime/Player.h"
 #include "runtime/display/TextField.h"
+#include "runtime/host/Graphics.h"
 
 namespace game {
 namespace {
 
 /// How much larger than its text a block is.
 constexpr double TEXT_PADDING = 20;
+/// Signs and particles that end a phrase.
+constexpr std::u32string_view PHRASE_ENDS = U"、。】　はをが";
 
-} // namespace
+/// Breaks a line that is too long for the box after the phrase nearest its middle. Left to the box, it would
+/// fill one line and leave a stray syllable or two on the next.
+std::string brokenAtPhrases(const std::string& line, const rt::TextBlock& block) {
+    using corvale::Utf8;
+    if (rt::host().graphics.layoutText(line, block.style, block.box->width).lineCount <= 1) return line;
+
+    const std::u32string text = Utf8::decode(line);
+    const auto endsPhrase = [&](std::size_t at) { return PHRASE_ENDS.find(text[at]) != PHRASE_ENDS.npos; };
+    const auto offCentre = [&](std::size_t at) { return std::max(at, text.size() - at); };
+    std::size_t cut = 0;
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        if (endsPhrase(at - 1) && !endsPhrase(at) && offCentre(at) < offCentre(cut)) cut = at;
+    }
+    if (cut == 0) return line;
+    return brokenAtPhrases(Utf8::encode(text.substr(0, cut)), block) + "\n" +
+           brokenAtPhrases(corvale::Str::trim(Utf8::encode(text.substr(cut))), block);
+}
+
+}  // namespace
 
 DbErrorScreen::DbErrorScreen(Main& main)
     : Clip("DbErrorScreenMc"), main(main), message(child<rt::TextField>("message")) {
@@ -27,7 +50,9 @@ DbErrorScreen::DbErrorScreen(Main& main)
 void DbErrorScreen::showMessage(const std::string& markup, const std::string& buttonWord,
                                 std::function<void()> action) {
     using corvale::Str;
-    message->setText(Str::replaceAll(Str::replaceAll(markup, "<br>", "\n"), "\t", ""));
+    std::vector<std::string> lines = Str::split(Str::replaceAll(markup, "\t", ""), "<br>");
+    for (std::string& line : lines) line = brokenAtPhrases(line, message->block());
+    message->setText(Str::join(lines, "\n"));
     message->block().box->height = message->textHeight() + TEXT_PADDING;
     buttonAction = std::move(action);
     showButton(buttonWord);
@@ -45,7 +70,8 @@ void DbErrorScreen::showButton(const std::string& word) {
     button->setY(message->y() + message->block().box->height);
     const auto label = button->child<rt::TextField>("label");
     label->setText(word);
-    label->block().box = rt::Rect{0, 0, label->textWidth() + TEXT_PADDING, label->textHeight() + TEXT_PADDING};
+    label->block().box =
+        rt::Rect{0, 0, label->textWidth() + TEXT_PADDING, label->textHeight() + TEXT_PADDING};
     const auto face = button->child("face");
     face->setWidth(label->block().box->width);
     face->setHeight(label->block().box->height);
@@ -60,4 +86,4 @@ void DbErrorScreen::coverDisplay() {
     if (main.children().empty() || main.children().back().get() != this) main.addChild(shared_from_this());
 }
 
-} // namespace game
+}  // namespace game

@@ -36,4 +36,4 @@ private:
     rt::Subscription tick;
 };
 
-} // namespace game
+}  // namespace game

@@ -1,6 +1,7 @@
 #include "game/system/SaveData/Migration.h"
 
 #include "game/system/SaveData/SaveData.h"
+#include "game/system/SaveData/SaveKeys.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,13 +17,13 @@ SaveValue take(SaveData& data, std::string_view legacyKey, const SaveValue& fall
 }
 
 void doBatch000(SaveData& data) {
-    data["System.LastLaunch"] = take(data, "System.LastAppData", take(data, "lastAppData", 0));
-    data["System.EventUserKubun"] = take(data, "event_user_kubun", 0);
+    data[SaveKeys::LAST_LAUNCH] = take(data, "System.LastAppData", take(data, "lastAppData", 0));
+    data[SaveKeys::EVENT_USER_KUBUN] = take(data, "event_user_kubun", 0);
     data["System.VxPushFlg"] = take(data, "pushFlg", false).looselyEquals(1);
-    data["System.QMUserId"] = take(data, "system_qm_user_id", "");
+    data[SaveKeys::SERVER_USER_ID] = take(data, "system_qm_user_id", "");
 }
 
-} // namespace
+}  // namespace
 
 Migration::Migration(bool enableDebugLog, corvale::ILogger* logger)
     : BaseClass("Migration", enableDebugLog, logger), batchList{doBatch000} {}
@@ -36,4 +37,4 @@ SaveData& Migration::migrate(SaveData& data) const {
     return data;
 }
 
-} // namespace game
+}  // namespace game

@@ -21,4 +21,4 @@ private:
     std::vector<void (*)(SaveData&)> batchList;
 };
 
-} // namespace game
+}  // namespace game

@@ -16,7 +16,8 @@ constexpr int CACHE_BUSTER_MAX = 10000;
 
 std::string formEncoded(const MyHTTP::Fields& fields) {
     std::vector<std::string> pairs;
-    for (const auto& [name, value] : fields) pairs.push_back(Str::urlEncode(name) + "=" + Str::urlEncode(value));
+    for (const auto& [name, value] : fields)
+        pairs.push_back(Str::urlEncode(name) + "=" + Str::urlEncode(value));
     return Str::join(pairs, "&");
 }
 
@@ -28,12 +29,13 @@ MyHTTP::Result resultOf(const rt::HttpResponse& response) {
     if (!response.ok()) return statusResult(MyHTTP::ERROR, "error");
     MyHTTP::Result result = statusResult(MyHTTP::COMPLETE, "complete");
     if (const std::string text = Str::trim(response.body); !text.empty()) {
-        for (const auto& [name, value] : corvale::ApiUtil::dictionaryFromQueryString(text)) result[name] = value;
+        for (const auto& [name, value] : corvale::ApiUtil::dictionaryFromQueryString(text))
+            result[name] = value;
     }
     return result;
 }
 
-} // namespace
+}  // namespace
 
 bool MyHTTP::_request(const std::string& path, const Fields& fields, Callback callback) {
     if (is_setuzokuchu()) return false;
@@ -66,7 +68,8 @@ void MyHTTP::send(const rt::HttpRequest& request, Callback callback) {
     url = request.url;
     onResult = std::move(callback);
     timeout = rt::player().after(TIMEOUT_MS, [this] { finish(statusResult(TIMEOUT, "timeout")); });
-    loader = rt::host().http.send(request, [this](const rt::HttpResponse& reply) { finish(resultOf(reply)); });
+    loader =
+        rt::host().http.send(request, [this](const rt::HttpResponse& reply) { finish(resultOf(reply)); });
 }
 
 /// Idle before the callback runs, since that often sends the next request.
@@ -77,4 +80,4 @@ void MyHTTP::finish(const Result& result) {
     if (callback) callback(result);
 }
 
-} // namespace game
+}  // namespace game

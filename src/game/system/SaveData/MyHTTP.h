@@ -49,4 +49,4 @@ private:
     rt::Subscription timeout;
 };
 
-} // namespace game
+}  // namespace game

@@ -13,13 +13,14 @@ std::map<std::string, std::weak_ptr<MySqlLite>> instance_all;
 OneSQL::FlushStatements flushStatementsFor(const std::string& table) {
     return {
         // A row that holds NULL reads as no value, and is still in the way of a plain insert.
-        .flushInsStmt = "INSERT OR REPLACE INTO " + table + " (key, value, type) VALUES (:key, :value, :type)",
+        .flushInsStmt =
+            "INSERT OR REPLACE INTO " + table + " (key, value, type) VALUES (:key, :value, :type)",
         .flushUpdStmt = "UPDATE " + table + " SET value = :value, type = :type WHERE key = :key",
         .flushDelStmt = "DELETE FROM " + table + " WHERE key = :key",
     };
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<MySqlLite> MySqlLite::getLocal(const std::string& appPrefix,
                                                const std::vector<std::string>& copyTables,
@@ -149,4 +150,4 @@ void MySqlLite::_close() {
     oneSQL->_close();
 }
 
-} // namespace game
+}  // namespace game

@@ -1,5 +1,6 @@
 #include "game/system/SaveData/OneSQL.h"
 
+#include "corvale/utility/Device.h"
 #include "corvale/utility/Str.h"
 #include "game/Main.h"
 #include "game/system/SaveData/DbErrorScreen.h"
@@ -8,7 +9,6 @@
 #include "game/system/SaveData/SaveFile.h"
 #include "runtime/Player.h"
 #include "runtime/host/Files.h"
-#include "runtime/host/System.h"
 
 #include <array>
 #include <utility>
@@ -16,6 +16,7 @@
 namespace game {
 namespace {
 
+using corvale::Device;
 using corvale::Str;
 using Mode = SqlConnection::Mode;
 
@@ -25,12 +26,8 @@ rt::Files& files() {
     return rt::host().files;
 }
 
-bool isWindows() {
-    return rt::host().system.device().os.find("Windows") != std::string::npos;
-}
-
 bool usesCard(const std::string& cardFolder) {
-    return !cardFolder.empty() && rt::host().system.device().manufacturer.find("Android") != std::string::npos;
+    return !cardFolder.empty() && Device::isAndroid();
 }
 
 /// When the file was last changed, in local time; absent when there is no such file.
@@ -77,7 +74,7 @@ std::string unlessPresent(std::string sql, const std::string& command) {
     return sql.starts_with(command) ? sql.insert(command.size(), " IF NOT EXISTS") : sql;
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<OneSQL> OneSQL::getInstance(const std::string& appPrefix,
                                             const std::vector<std::string>& copyTables,
@@ -118,7 +115,7 @@ bool OneSQL::checkStorage(bool onCard) {
                      [this] { restoreOnRequest(); });
     } else if (getSpaceSIze() < FREE_BYTES_NEEDED) {
         disp_err_pop(DbMessages::lowSpace(getSpaceSIze()));
-    } else if (!files().exists(dbMster) && !isWindows()) {
+    } else if (!files().exists(dbMster) && !Device::isWindows()) {
         disp_err_pop(DbMessages::MASTER_MISSING);
     }
     return !isInError();
@@ -130,7 +127,8 @@ void OneSQL::_open() {
 
     const bool isDamaged = openErrFlg == OpenError::Read || openErrFlg == OpenError::Write;
     // SQLite takes a deleted or emptied file for a new one, whose backup would then replace the good one.
-    const bool isLost = !isInError() && !connIns->hasTable(saveTable) && SaveFile::isSound(dbFileBackup, saveTable);
+    const bool isLost =
+        !isInError() && !connIns->hasTable(saveTable) && SaveFile::isSound(dbFileBackup, saveTable);
     // A damaged file that is newer than its backup holds more, so giving it up is left to the player.
     if ((isLost || (isDamaged && isBackupAsNewAsLive())) && !std::exchange(autoRekabari, true)) {
         if (restoreBackup()) {
@@ -151,7 +149,7 @@ void OneSQL::openConnections() {
     // The write connection goes first: only it can roll back what a kill has left half written.
     openOrFail(connIns, dbFile, Mode::Create, OpenError::Write);
     openOrFail(conn, dbFile, Mode::Read, OpenError::Read);
-    openOrFail(connMaster, dbMster, isWindows() ? Mode::Create : Mode::Read, OpenError::Master);
+    openOrFail(connMaster, dbMster, Device::isWindows() ? Mode::Create : Mode::Read, OpenError::Master);
 }
 
 void OneSQL::openOrFail(Connection& connection, const std::string& path, Mode mode, OpenError failure) {
@@ -194,8 +192,8 @@ void OneSQL::showOpenError() {
     const int code = static_cast<int>(openErrFlg);
     if (openErrFlg == OpenError::Master) return disp_err_pop(DbMessages::masterUnreadable(code));
     const auto backupDate = dateTextOf(dbFileBackup);
-    disp_err_pop(DbMessages::saveUnreadable(code, backupDate), backupDate ? DbMessages::USE_BACKUP_BUTTON : "",
-                 [this] { restoreOnRequest(); });
+    disp_err_pop(DbMessages::saveUnreadable(code, backupDate),
+                 backupDate ? DbMessages::USE_BACKUP_BUTTON : "", [this] { restoreOnRequest(); });
 }
 
 void OneSQL::copySchema(const std::vector<std::string>& tables) {
@@ -278,8 +276,9 @@ void OneSQL::insertAction(const std::string& table, const SqlColumns& columns) {
         names.push_back(name);
         values.push_back(placeholder(value, bound));
     }
-    change("INSERT INTO " + table + " (" + Str::join(names, ", ") + ") VALUES (" + Str::join(values, ", ") + ")",
-           bound);
+    change(
+        "INSERT INTO " + table + " (" + Str::join(names, ", ") + ") VALUES (" + Str::join(values, ", ") + ")",
+        bound);
 }
 
 void OneSQL::updateAction(const std::string& table, const SqlColumns& columns, const std::string& where,
@@ -312,7 +311,8 @@ std::int64_t OneSQL::getSpaceSIze() const {
 // The error screen
 
 void OneSQL::showSqlError(const SqlError& error) {
-    disp_err_pop(error.isWriteFailure() ? DbMessages::writeFailed(getSpaceSIze()) : DbMessages::sqlFailed(error));
+    disp_err_pop(error.isWriteFailure() ? DbMessages::writeFailed(getSpaceSIze())
+                                        : DbMessages::sqlFailed(error));
 }
 
 void OneSQL::disp_err_pop(const std::string& message, const std::string& buttonWord,
@@ -324,4 +324,4 @@ void OneSQL::disp_err_pop(const std::string& message, const std::string& buttonW
     errorScreen->showMessage(message, buttonWord, std::move(action));
 }
 
-} // namespace game
+}  // namespace game

@@ -28,7 +28,8 @@ public:
                                                const std::vector<std::string>& copyTables = {},
                                                const std::string& SD_PATH = "");
 
-    OneSQL(const std::string& appPrefix, const std::vector<std::string>& copyTables, const std::string& SD_PATH);
+    OneSQL(const std::string& appPrefix, const std::vector<std::string>& copyTables,
+           const std::string& SD_PATH);
     ~OneSQL();
 
     void _open();
@@ -81,7 +82,8 @@ private:
     bool checkStorage(bool onCard);
     void openConnections();
     void closeConnections();
-    void openOrFail(Connection& connection, const std::string& path, SqlConnection::Mode mode, OpenError failure);
+    void openOrFail(Connection& connection, const std::string& path, SqlConnection::Mode mode,
+                    OpenError failure);
     bool isBackupAsNewAsLive() const;
     bool restoreBackup();
     void restoreOnRequest();
@@ -94,8 +96,8 @@ private:
     void disp_err_pop(const std::string& message, const std::string& buttonWord = "",
                       std::function<void()> action = {});
 
-    Connection connIns;    ///< Writes the live file.
-    Connection conn;       ///< Reads the live file.
+    Connection connIns;  ///< Writes the live file.
+    Connection conn;     ///< Reads the live file.
     Connection connMaster;
     OpenError openErrFlg = OpenError::None;
     bool backUpupdFlg = false;  ///< Written to since the last backup copy.
@@ -106,4 +108,4 @@ private:
     rt::Ref<DbErrorScreen> errorScreen;
 };
 
-} // namespace game
+}  // namespace game

@@ -1,5 +1,7 @@
 #include "game/system/SaveData/SaveCodec.h"
 
+#include "corvale/utility/Str.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -55,11 +57,8 @@ std::string joined(SaveValue& items, Element element, char terminator) {
 
 /// The pieces that end in `terminator`; what follows the last one is dropped.
 std::vector<std::string> pieces(std::string_view text, char terminator) {
-    std::vector<std::string> found;
-    for (auto end = text.find(terminator); end != std::string_view::npos; end = text.find(terminator)) {
-        found.emplace_back(text.substr(0, end));
-        text.remove_prefix(end + 1);
-    }
+    std::vector<std::string> found = corvale::Str::split(text, {&terminator, 1});
+    found.pop_back();
     return found;
 }
 

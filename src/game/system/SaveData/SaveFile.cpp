@@ -1,5 +1,6 @@
 #include "game/system/SaveData/SaveFile.h"
 
+#include "game/system/SaveData/SaveKeys.h"
 #include "game/system/SaveData/SqlConnection.h"
 #include "runtime/Player.h"
 #include "runtime/host/Files.h"
@@ -35,7 +36,7 @@ bool hasSaveColumns(SqlConnection& connection, const std::string& table) {
     return columns == "key* value type ";
 }
 
-} // namespace
+}  // namespace
 
 std::string tableName(const std::string& appPrefix) {
     return "etc_data_" + appPrefix;
@@ -66,7 +67,10 @@ bool isImportable(const std::string& path, const std::string& table, const std::
         // Views and triggers would run a stranger's SQL whenever the store reads or writes.
         return connection.run("SELECT 1 FROM sqlite_master WHERE type NOT IN ('table', 'index')").empty() &&
                checkHoldsSave(connection, table) && hasSaveColumns(connection, table) &&
-               !connection.run(selectAllSql(table) + " WHERE key = 'savekey' AND value = ?", {savekey}).empty();
+               !connection
+                    .run(selectAllSql(table) + " WHERE key = ? AND value = ?",
+                         {SaveKeys::TRANSFER_SAVEKEY, savekey})
+                    .empty();
     });
 }
 
@@ -80,9 +84,10 @@ bool copyOver(const std::string& from, const std::string& to, const std::string&
     rt::Files& files = rt::host().files;
     const std::string sibling = to + ".new";
     const auto bytes = files.read(from);
-    if (bytes && files.write(sibling, *bytes) && isSound(sibling, table) && moveOver(sibling, to)) return true;
+    if (bytes && files.write(sibling, *bytes) && isSound(sibling, table) && moveOver(sibling, to))
+        return true;
     files.remove(sibling);
     return false;
 }
 
-} // namespace game::SaveFile
+}  // namespace game::SaveFile

@@ -26,4 +26,4 @@ bool isImportable(const std::string& path, const std::string& table, const std::
 /// The same for a copy, which is proved before it takes the place of `to`.
 [[nodiscard]] bool copyOver(const std::string& from, const std::string& to, const std::string& table);
 
-} // namespace game::SaveFile
+}  // namespace game::SaveFile

@@ -5,6 +5,7 @@
 #include "game/Main.h"
 #include "game/system/SaveData/OneSQL.h"
 #include "game/system/SaveData/SaveFile.h"
+#include "game/system/SaveData/SaveKeys.h"
 #include "game/system/SysUtil.h"
 #include "runtime/Player.h"
 #include "runtime/host/Files.h"
@@ -29,7 +30,7 @@ std::optional<TransferCode> codeIn(const MyHTTP::Result* reply) {
     return code;
 }
 
-} // namespace
+}  // namespace
 
 bool TransferCode::hasWholeSavekey() const {
     return corvale::Utf8::length(savekey) == SAVEKEY_LENGTH;
@@ -45,10 +46,12 @@ SaveTransfer::SaveTransfer(BaseSharedObject& store, OneSQL& oneSQL)
 /// A request that is refused leaves the running one to answer the callback that has just been replaced.
 void SaveTransfer::post(const std::string& script, MyHTTP::Fields fields, ReplyHandler onReply) {
     fields.emplace_back("app_id", std::to_string(Main::getInstance()->appID));
-    http._request("ikou_ver2/" + script, fields, [onReply = std::move(onReply)](const MyHTTP::Result& result) {
-        const bool ok = result.get("as_stat").asInt() == MyHTTP::COMPLETE && result.get("res_stat") == "ok";
-        onReply(ok ? &result : nullptr);
-    });
+    http._request("ikou_ver2/" + script, fields,
+                  [onReply = std::move(onReply)](const MyHTTP::Result& result) {
+                      const bool ok =
+                          result.get("as_stat").asInt() == MyHTTP::COMPLETE && result.get("res_stat") == "ok";
+                      onReply(ok ? &result : nullptr);
+                  });
 }
 
 void SaveTransfer::postFile(const std::string& script, const std::string& path, const TransferCode& code,
@@ -66,17 +69,19 @@ void SaveTransfer::postFile(const std::string& script, const std::string& path, 
 
 void SaveTransfer::send(SendCallback callback) {
     onSent = std::move(callback);
-    if (store.data.get("qm_user_id").asString().empty()) store.data["qm_user_id"] = SysUtil::makeUserId();
+    if (store.data.get(SaveKeys::LOCAL_USER_ID).asString().empty())
+        store.data[SaveKeys::LOCAL_USER_ID] = SysUtil::makeUserId();
     storeCode({});
-    post("get_savekey.php", {{"qm_user_id", store.data.get("qm_user_id").asString()}}, [this](const auto* reply) {
-        const auto code = codeIn(reply);
-        code ? upload(*code) : finishSend(std::nullopt);
-    });
+    post("get_savekey.php", {{"qm_user_id", store.data.get(SaveKeys::LOCAL_USER_ID).asString()}},
+         [this](const auto* reply) {
+             const auto code = codeIn(reply);
+             code ? upload(*code) : finishSend(std::nullopt);
+         });
 }
 
 void SaveTransfer::storeCode(const TransferCode& code) {
-    store.data["savekey"] = code.savekey;
-    store.data["rand_id"] = code.rand_id;
+    store.data[SaveKeys::TRANSFER_SAVEKEY] = code.savekey;
+    store.data[SaveKeys::TRANSFER_RAND_ID] = code.rand_id;
     store.flush();
 }
 
@@ -100,7 +105,8 @@ void SaveTransfer::cancel(const TransferCode& code, DoneCallback callback) {
 
 void SaveTransfer::finishSend(const std::optional<TransferCode>& code) {
     const TransferCode told = code.value_or(TransferCode{});
-    if (const auto callback = std::exchange(onSent, nullptr)) callback(code.has_value(), told.savekey, told.rand_id);
+    if (const auto callback = std::exchange(onSent, nullptr))
+        callback(code.has_value(), told.savekey, told.rand_id);
 }
 
 // Receiving
@@ -147,4 +153,4 @@ void SaveTransfer::finishReceive(bool ok) {
     if (const auto callback = std::exchange(onReceived, nullptr)) callback(ok);
 }
 
-} // namespace game
+}  // namespace game

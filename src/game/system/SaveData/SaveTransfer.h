@@ -55,4 +55,4 @@ private:
     rt::Subscription fileRead;
 };
 
-} // namespace game
+}  // namespace game

@@ -1,7 +1,8 @@
 #include "game/system/SaveData/SaveValue.h"
 
+#include "corvale/utility/Str.h"
+
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -25,14 +26,6 @@ double parseNumber(std::string_view text) {
     double number = 0;
     const auto [stop, error] = std::from_chars(text.data() + first, end, number);
     return error == std::errc() && stop == end ? number : NOT_A_NUMBER;
-}
-
-std::string numberText(double number) {
-    if (number == std::trunc(number) && std::abs(number) <= LARGEST_WHOLE) {
-        return std::to_string(static_cast<std::int64_t>(number));
-    }
-    std::array<char, 32> digits{};
-    return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr};
 }
 
 SaveValue convertedElement(const SaveValue& item, SaveValue::Element element) {
@@ -86,7 +79,8 @@ std::string SaveValue::asString() const {
         return std::get<bool>(content) ? "true" : "false";
     }
     if (isNumber()) {
-        return std::isnan(std::get<double>(content)) ? "" : numberText(std::get<double>(content));
+        return std::isnan(std::get<double>(content)) ? ""
+                                                     : corvale::Str::fromNumber(std::get<double>(content));
     }
     if (isText()) {
         return std::get<std::string>(content);

@@ -12,6 +12,7 @@
 #include "corvale/utility/TimeUtil.h"
 #include "game/Main.h"
 #include "game/system/MainShori.h"
+#include "game/system/SaveData/SaveKeys.h"
 #include "game/system/SceneController.h"
 #include "game/system/ServerAccess/Api.h"
 #include "game/system/ServerAccess/ApiResult.h"
@@ -29,7 +30,6 @@ using corvale::Str;
 
 namespace {
 
-constexpr const char* USER_ID_KEY = "System.QMUserId";
 constexpr unsigned POP_FRAMES = 3;
 constexpr int DEBUG_DATA_RETRIES = 10;
 constexpr double NETWORK_CHECK_DELAY_SEC = 2;
@@ -116,7 +116,7 @@ std::string ServerAccessManager::userQuery() {
 }
 
 std::optional<std::string> ServerAccessManager::userId() {
-    if (!heldUserId) heldUserId = Str::emptyToNull(getFromDB(USER_ID_KEY).asString());
+    if (!heldUserId) heldUserId = Str::emptyToNull(getFromDB(SaveKeys::SERVER_USER_ID).asString());
     return heldUserId;
 }
 
@@ -186,7 +186,7 @@ void ServerAccessManager::appLaunchApiProcess(const ServerAccessRequest& call) {
     takeServerTime(call);
     if (const std::string id = valueOf(call, "qm_user_id"); !id.empty()) {
         heldUserId = id;
-        setForDB(USER_ID_KEY, id, true);
+        setForDB(SaveKeys::SERVER_USER_ID, id, true);
     }
     if (integerOf(valueOf(call, "send_debug")) == 1) sendsDebugData = true;
     announceServerTime(Str::format("アプリ起動 API データ取得成功 (time: {0}, userId: {1}, sendDebug: {2})",

@@ -30,7 +30,8 @@ struct Finished {
 
 /// Several pages of it, so that a write can be cut in the middle.
 std::string contentOf(int round) {
-    return std::to_string(round) + std::string(40'000 + round % 7 * 5000, static_cast<char>('a' + round % 26));
+    return std::to_string(round) +
+           std::string(40'000 + round % 7 * 5000, static_cast<char>('a' + round % 26));
 }
 
 void writeRound(BaseSharedObject& store, int round, Finished& finished) {
@@ -49,10 +50,11 @@ void writeUntilKilled(Finished& finished, std::chrono::microseconds delay) {
     const pid_t writer = fork();
     ASSERT_NE(writer, -1);
     if (writer == 0) {
-        alarm(60); // Should the test die first.
+        alarm(60);  // Should the test die first.
         [&]() noexcept {
             const auto store = MySqlLite::getLocal("k604");
-            for (int round = store->data.get("round").asInt() + 1;; ++round) writeRound(*store, round, finished);
+            for (int round = store->data.get("round").asInt() + 1;; ++round)
+                writeRound(*store, round, finished);
         }();
     }
     while (finished.safeWrite == before) {
@@ -96,5 +98,5 @@ TEST(SaveKill, AProcessKilledAtAnyPointRestartsWithItsLastCommittedState) {
     munmap(shared, sizeof(Finished));
 }
 
-} // namespace
-} // namespace game
+}  // namespace
+}  // namespace game

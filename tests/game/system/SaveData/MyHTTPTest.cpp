@@ -24,8 +24,10 @@ TEST_F(MyHTTPTest, EncodesFormsAndQueriesAndReadsTheReply) {
 
     ASSERT_EQ(host.http.requests.size(), 2U);
     EXPECT_EQ(host.http.requests[0].body, "a=1%2B1%3D2&b=");
-    EXPECT_THAT(http.url, testing::MatchesRegex("https://app.example/v2/get.php.a=1&xram=[0-9]+&xtime=[0-9]{13}"));
-    const MyHTTP::Result expected{{"as_stat", 1}, {"http_stat", "complete"}, {"res_stat", "ok"}, {"word", "a&b"}};
+    EXPECT_THAT(http.url,
+                testing::MatchesRegex("https://app.example/v2/get.php.a=1&xram=[0-9]+&xtime=[0-9]{13}"));
+    const MyHTTP::Result expected{
+        {"as_stat", 1}, {"http_stat", "complete"}, {"res_stat", "ok"}, {"word", "a&b"}};
     EXPECT_EQ(results, std::vector{expected});
 }
 
@@ -42,5 +44,5 @@ TEST_F(MyHTTPTest, RunsOneRequestAtATimeEachWithItsOwnFiveSeconds) {
     EXPECT_EQ(host.http.requests.size(), 2U);
 }
 
-} // namespace
-} // namespace game
+}  // namespace
+}  // namespace game

@@ -127,7 +127,7 @@ TEST_F(Recovery, TheBackupFollowsWritesAndOutlivesFailedCopiesAndDamage) {
 }
 
 TEST_F(Recovery, AFailedWriteIsRolledBackAndShownAboveLaterScenes) {
-    store().execute("PRAGMA max_page_count = 1"); // The disk is full at the file's present size.
+    store().execute("PRAGMA max_page_count = 1");  // The disk is full at the file's present size.
     store().data["a small change"] = 1;
     save("progress", std::string(100'000, 'q'));
     EXPECT_THAT(message(), HasSubstr("データの書き込みに失敗しました"));
@@ -169,6 +169,18 @@ TEST_F(Recovery, TheStartNeedsFreeSpaceAndTheMaster) {
     EXPECT_EQ(message(), "マスターデータが存在しません");
 }
 
+TEST_F(Recovery, AnUnreadableMasterShowsCode3AndOffersNoRestore) {
+    const platform::TempDir installFolder;
+    files.installFolder = installFolder.path();
+    files.put(files.assetPath("k604DB_Master.db"), std::string(4096, 'x'));
+    const OneSQL connections("k604", {}, "");
+    EXPECT_TRUE(connections.isInError());
+    EXPECT_THAT(message(),
+                testing::AllOf(HasSubstr("エラーコード：3　\nマスターデータの読み込みに失敗しました。\n"),
+                               Not(HasSubstr("バックアップ"))));
+    EXPECT_FALSE(button().visible());
+}
+
 TEST_F(Recovery, ACardWithoutASaveIsOfferedTheBackup) {
     host.system.deviceInfo.manufacturer = "Android";
     const platform::TempDir card;
@@ -179,5 +191,5 @@ TEST_F(Recovery, ACardWithoutASaveIsOfferedTheBackup) {
     EXPECT_EQ(files.read(card.path() + "/k604DB.db"), files.read(files.backup));
 }
 
-} // namespace
-} // namespace game
+}  // namespace
+}  // namespace game

@@ -20,12 +20,16 @@ public:
     }
     std::uint64_t freeSpace(const std::string&) const override { return freeBytes; }
 
+    std::string assetsDir() const override { return installFolder.value_or(DiskFiles::assetsDir()); }
+
     void put(const std::string& file, std::string_view bytes) { ASSERT_TRUE(write(file, bytes)); }
 
     const std::string live = storagePath("k604DB.db");
     const std::string backup = storagePath("k604DB_BACKUP.db");
     /// A file that seems missing and cannot be replaced.
     std::string broken;
+    /// Stands in for the assets folder.
+    std::optional<std::string> installFolder;
     std::uint64_t freeBytes = 1'000'000'000;
 
 private:
@@ -39,7 +43,8 @@ struct WithFaultyFiles {
 
 class SaveFixture : protected WithFaultyFiles, public GameFixture {
 protected:
-    explicit SaveFixture(platform::HeadlessOptions options = {}) : GameFixture(on(files, std::move(options))) {}
+    explicit SaveFixture(platform::HeadlessOptions options = {})
+        : GameFixture(on(files, std::move(options))) {}
 
     BaseSharedObject& store() { return *main().so; }
     const SaveValue& saved(std::string_view key) { return store().data.get(key); }
@@ -64,4 +69,4 @@ private:
     }
 };
 
-} // namespace game
+}  // namespace game

@@ -18,8 +18,8 @@ Array only(const SaveValue& element) {
 
 TEST(SaveValue, ReadsAnythingAsAnIntegerWithoutThrowing) {
     const std::pair<SaveValue, int> cases[] = {
-        {"5", 5}, {" -7 ", -7}, {"5.9", 5}, {true, 1},        {"", 0},   {"12abc", 0},
-        {"nan", 0}, {nullptr, 0}, {{}, 0},  {"1e30", INT_MAX}, {Array{1, 2}, 0},
+        {"5", 5},   {" -7 ", -7}, {"5.9", 5}, {true, 1},         {"", 0},          {"12abc", 0},
+        {"nan", 0}, {nullptr, 0}, {{}, 0},    {"1e30", INT_MAX}, {Array{1, 2}, 0},
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(value.asInt(), expected) << value.asString();
     EXPECT_EQ(SaveValue("text").at(3).at(1).asInt(), 0);
@@ -136,23 +136,31 @@ TEST(OneSQL, CopiesTheNamedTablesOfTheMasterWithTheirIndexes) {
     }
     for (int start = 1; start <= 2; ++start) {
         OneSQL connections("app", {"copied"}, "");
-        connections.selectAction("SELECT 1 FROM sqlite_master WHERE name IN ('copied', 'copied_rank', 'left_out')");
+        connections.selectAction(
+            "SELECT 1 FROM sqlite_master WHERE name IN ('copied', 'copied_rank', 'left_out')");
         EXPECT_EQ(connections.getResultLength(), 2) << "start " << start;
     }
 }
 
 TEST(Migration, MovesLegacyKeysOnceAndGivesNewSavesTheirDefaults) {
     SaveData fresh;
-    const SaveData defaults{{"System.LastLaunch", 0}, {"System.EventUserKubun", 0}, {"System.VxPushFlg", false},
-                            {"System.QMUserId", ""}, {"System.MigrationNo", 1}};
+    const SaveData defaults{{"System.LastLaunch", 0},
+                            {"System.EventUserKubun", 0},
+                            {"System.VxPushFlg", false},
+                            {"System.QMUserId", ""},
+                            {"System.MigrationNo", 1}};
     EXPECT_EQ(Migration().migrate(fresh), defaults);
 
-    SaveData old{{"System.LastAppData", "20"}, {"lastAppData", "10"}, {"event_user_kubun", ""},
-                 {"pushFlg", "1"}, {"system_qm_user_id", "abc"}};
-    const SaveData moved{{"System.LastLaunch", "20"}, {"System.EventUserKubun", ""}, {"System.VxPushFlg", true},
-                         {"System.QMUserId", "abc"}, {"System.MigrationNo", 1}, {"System.LastAppData", nullptr},
-                         {"lastAppData", nullptr}, {"event_user_kubun", nullptr}, {"pushFlg", nullptr},
-                         {"system_qm_user_id", nullptr}};
+    SaveData old{{"System.LastAppData", "20"},
+                 {"lastAppData", "10"},
+                 {"event_user_kubun", ""},
+                 {"pushFlg", "1"},
+                 {"system_qm_user_id", "abc"}};
+    const SaveData moved{{"System.LastLaunch", "20"}, {"System.EventUserKubun", ""},
+                         {"System.VxPushFlg", true},  {"System.QMUserId", "abc"},
+                         {"System.MigrationNo", 1},   {"System.LastAppData", nullptr},
+                         {"lastAppData", nullptr},    {"event_user_kubun", nullptr},
+                         {"pushFlg", nullptr},        {"system_qm_user_id", nullptr}};
     EXPECT_EQ(Migration().migrate(old), moved);
 
     SaveData oldest{{"lastAppData", "10"}};
@@ -163,5 +171,5 @@ TEST(Migration, MovesLegacyKeysOnceAndGivesNewSavesTheirDefaults) {
     EXPECT_EQ(done.get("pushFlg"), "1");
 }
 
-} // namespace
-} // namespace game
+}  // namespace
+}  // namespace game

@@ -28,7 +28,8 @@ public:
 
     TransferServer() {
         // With a content reader, because cpp-httplib limits the forms that it parses itself to 8 KB.
-        server->Post("/ikou_ver2/(.*)\\.php", [this](const httplib::Request& request, httplib::Response& response,
+        server->Post("/ikou_ver2/(.*)\\.php", [this](const httplib::Request& request,
+                                                     httplib::Response& response,
                                                      const httplib::ContentReader& read) {
             std::string body;
             read([&](const char* bytes, std::size_t count) { return !body.append(bytes, count).empty(); });
@@ -120,7 +121,8 @@ protected:
         {
             SqlConnection file(path, SqlConnection::Mode::Create);
             file.run("CREATE TABLE etc_data_k604 (key TEXT NOT NULL PRIMARY KEY, value TEXT, type TEXT)");
-            file.run("INSERT INTO etc_data_k604 VALUES ('savekey', 'ABCD1234', 'P'), ('owner', 'stranger', 'P')");
+            file.run(
+                "INSERT INTO etc_data_k604 VALUES ('savekey', 'ABCD1234', 'P'), ('owner', 'stranger', 'P')");
             file.run(change);
         }
         return files.read(path).value();
@@ -154,7 +156,8 @@ TEST_F(Transfer, CarriesTheSaveToAnotherDevice) {
     receive(" ABCD1234 ", "wxyz\n");
     EXPECT_TRUE(shows("jusin2_in"));
     EXPECT_EQ(server.lastForm("save_check")["jsonStr"], server.lastForm("save_json")["jsonStr"]);
-    EXPECT_TRUE(support::runEventsUntil([this] { return server.lastForm("save_comp")["savekey"] == "ABCD1234"; }));
+    EXPECT_TRUE(
+        support::runEventsUntil([this] { return server.lastForm("save_comp")["savekey"] == "ABCD1234"; }));
 
     store().data["owner"] = "the old run";
     EXPECT_FALSE(store().flush());
@@ -226,7 +229,9 @@ TEST_F(Transfer, InputOfTheWrongLengthIsMarkedAndNotSent) {
 }
 
 TEST_F(Transfer, AHostileDownloadNeverTouchesTheSave) {
-    const auto offering = [](const std::string& file) { return TransferServer::offering(Base64::encode(file)); };
+    const auto offering = [](const std::string& file) {
+        return TransferServer::offering(Base64::encode(file));
+    };
     const std::string sound = foreignSave();
     const std::pair<const char*, TransferServer::Reply> replies[] = {
         {"refused", {"res_stat=ng"}},
@@ -239,7 +244,8 @@ TEST_F(Transfer, AHostileDownloadNeverTouchesTheSave) {
         {"another code", offering(foreignSave("UPDATE etc_data_k604 SET value = 'ZZZZ9999'"))},
         {"other columns", offering(foreignSave("ALTER TABLE etc_data_k604 ADD COLUMN extra"))},
         {"a view", offering(foreignSave("CREATE VIEW v AS SELECT 1"))},
-        {"a trigger", offering(foreignSave("CREATE TRIGGER t AFTER INSERT ON etc_data_k604 BEGIN SELECT 1; END"))},
+        {"a trigger",
+         offering(foreignSave("CREATE TRIGGER t AFTER INSERT ON etc_data_k604 BEGIN SELECT 1; END"))},
         {"write-ahead log", offering(foreignSave("PRAGMA journal_mode = WAL"))},
     };
     for (const auto& [what, reply] : replies) {
@@ -268,5 +274,5 @@ TEST_F(Transfer, AnImportThatFailsLateCanBeTriedAgain) {
     EXPECT_EQ(saved("owner"), "stranger");
 }
 
-} // namespace
-} // namespace game
+}  // namespace
+}  // namespace game
