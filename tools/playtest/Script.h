@@ -31,6 +31,8 @@ struct Case {
 /// the first case, a case without a name, a name used twice, and a walkthrough without a case.
 std::vector<Case> parseScript(std::istream& text, const std::string& file);
 std::vector<Case> readScript(const std::string& file);
+/// The cases of all the files, or those named `only`. Throws when that leaves none.
+std::vector<Case> readCases(const std::vector<std::string>& files, const std::string& only);
 
 /// Reads the words of a command from left to right. What is missing or malformed is a Failure.
 class Words {

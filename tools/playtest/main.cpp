@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <iostream>
 
 #include "platform/app/CommandLine.h"
@@ -35,18 +34,6 @@ RunOptions readOptions(const platform::CommandLine& line) {
     return options;
 }
 
-std::vector<Case> readCases(const platform::CommandLine& line) {
-    if (line.plainArguments().empty()) throw std::runtime_error("No walkthrough is given. Try --help.");
-    std::vector<Case> cases;
-    for (const std::string& file : line.plainArguments()) {
-        std::ranges::copy_if(readScript(file), std::back_inserter(cases), [&](const Case& walkthrough) {
-            return !line.has("only") || walkthrough.name == line.value("only");
-        });
-    }
-    if (cases.empty()) throw std::runtime_error("There is no case " + line.value("only") + ".");
-    return cases;
-}
-
 bool runAll(const std::vector<Case>& cases, const RunOptions& options) {
     std::size_t failed = 0;
     for (const Case& walkthrough : cases) {
@@ -71,7 +58,7 @@ int main(int argc, char** argv) try {
         return EXIT_SUCCESS;
     }
     const RunOptions options = readOptions(line);
-    return runAll(readCases(line), options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return runAll(readCases(line.plainArguments(), line.value("only")), options) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << "playtest: " << error.what() << '\n';
     return kBadUsage;

@@ -52,12 +52,16 @@ void addDamage(std::vector<QRect>& damage, QRect area) {
     damage.push_back(area);
 }
 
+rt::Matrix fitting(const rt::Rect& view, QSize size) {
+    return rt::Matrix::scaling(size.width() / view.width, size.height() / view.height) *
+           rt::Matrix::translation(-view.x, -view.y);
+}
+
 }  // namespace
 
 QRegion FrameRenderer::render(rt::DisplayList list, const rt::Rect& view, QSize size) {
     if (size.isEmpty() || view.empty()) return {};
-    const rt::Matrix toDevice = rt::Matrix::scaling(size.width() / view.width, size.height() / view.height) *
-                                rt::Matrix::translation(-view.x, -view.y);
+    const rt::Matrix toDevice = fitting(view, size);
     std::vector<QRect> damage;
     if (image_.size() != size || view_ != view) {
         image_ = QImage(size, QImage::Format_RGB32);
@@ -80,6 +84,12 @@ QRegion FrameRenderer::render(rt::DisplayList list, const rt::Rect& view, QSize 
         changed += area;
     }
     return changed;
+}
+
+void drawFromVectors(QImage& image, const rt::DisplayList& list, const rt::Rect& view) {
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    Compositor().draw(painter, list, fitting(view, image.size()), image.rect(), Compositor::Source::Vectors);
 }
 
 }  // namespace platform

@@ -26,4 +26,7 @@ private:
     rt::DisplayList shown_;
 };
 
+/// The same picture the slow way, with nothing cached: what the renderer is checked against.
+void drawFromVectors(QImage& image, const rt::DisplayList& list, const rt::Rect& view);
+
 }  // namespace platform

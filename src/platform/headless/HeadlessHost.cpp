@@ -43,14 +43,12 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
     if (!options_.files) options_.files = &parts_->files;
     if (!options_.plugins) options_.plugins = &parts_->plugins;
     if (!options_.webViews) options_.webViews = &parts_->webViews;
+    if (!options_.graphics) options_.graphics = &parts_->graphics;
+    if (!options_.library) options_.library = &parts_->library;
     restartPlayer();
 }
 
 HeadlessHost::~HeadlessHost() = default;
-
-QtGraphics& HeadlessHost::graphics() {
-    return parts_->graphics;
-}
 
 WindowlessWebViews& HeadlessHost::webViews() {
     return parts_->webViews;
@@ -63,10 +61,10 @@ StandInPlugins& HeadlessHost::plugins() {
 void HeadlessHost::restartPlayer() {
     player_.reset();
     system.exitRequested = false;
-    const rt::Host host{clock,          parts_->random,   parts_->graphics,   *options_.audio,
+    const rt::Host host{clock,          parts_->random, graphics(),   *options_.audio,
                         *options_.http, *options_.files,  *options_.webViews, *options_.plugins,
                         system,         options_.settings};
-    player_ = std::make_unique<rt::Player>(host, parts_->library);
+    player_ = std::make_unique<rt::Player>(host, *options_.library);
 }
 
 void HeadlessHost::tick(int count) {

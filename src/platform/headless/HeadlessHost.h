@@ -31,6 +31,8 @@ struct HeadlessOptions {
     rt::Audio* audio = nullptr;
     rt::Plugins* plugins = nullptr;
     rt::WebViews* webViews = nullptr;
+    QtGraphics* graphics = nullptr;
+    rt::Library* library = nullptr;  ///< Made on `graphics`.
 };
 
 /// A host without window, sound card or network, on a virtual clock, and the player that runs on it.
@@ -52,7 +54,7 @@ public:
     /// Saves the screen as an image file.
     void screenshot(const std::string& path, double scale = 1);
 
-    QtGraphics& graphics();
+    QtGraphics& graphics() { return *options_.graphics; }
     WindowlessWebViews& webViews();
     StandInPlugins& plugins();
     rt::Files& files() { return *options_.files; }

@@ -1,0 +1,174 @@
+#include <QFileInfo>
+#include <QPainter>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "bench/Figures.h"
+#include "bench/Meters.h"
+#include "game/Main.h"
+#include "game/lib/Loading.h"
+#include "game/system/SceneController.h"
+#include "platform/graphics/FrameRenderer.h"
+#include "platform/graphics/QtGraphics.h"
+#include "playtest/Session.h"
+
+namespace bench {
+namespace {
+
+constexpr int kCompareEvery = 23;  // Ticks; a prime, so that it keeps step with no animation.
+constexpr std::size_t kWorstListed = 8;
+
+struct Frame {
+    std::string place;
+    double tickMs, recordMs, drawMs;
+
+    double ms() const { return tickMs + recordMs + drawMs; }
+};
+
+/// The share of the picture that an eye would tell apart, in percent. Blocks of pixels are compared, since an
+/// edge that lies a fraction of a pixel aside looks the same.
+double visibleDifference(const QImage& a, const QImage& b) {
+    constexpr int kBlock = 6;
+    constexpr int kVisible = 32;  // Of 255.
+    const auto blocksOf = [](const QImage& image) {
+        return image.scaled(image.size() / kBlock, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QImage first = blocksOf(a), second = blocksOf(b);
+    int differing = 0;
+    for (qsizetype pixel = 0; pixel < first.sizeInBytes(); pixel += 4) {
+        const uchar* own = first.constBits() + pixel;
+        differing += !std::equal(own, own + 4, second.constBits() + pixel,
+                                 [](int x, int y) { return std::abs(x - y) < kVisible; });
+    }
+    return 100.0 * differing / (first.width() * first.height());
+}
+
+class FrameMeter {
+public:
+    explicit FrameMeter(const std::string& shotDir) : shotDir_(QString::fromStdString(shotDir)) {}
+
+    void play(const playtest::Case& walkthrough);
+    void print();
+
+private:
+    void compare(const Frame& frame, const rt::Player& player, const QImage& shown);
+    void save(const QImage& image, const std::string& name) const;
+
+    QString shotDir_;
+    std::vector<double> times_;   ///< Of the frames outside the curtain.
+    std::vector<Frame> slowest_;  ///< Of each case.
+    Frame slowestCurtained_{};
+    double cachedMs_ = 0, vectorMs_ = 0;  ///< Sums over the compared frames.
+    int compared_ = 0;
+    double differenceSum_ = 0, worstDifference_ = 0;
+    std::string worstDifferencePlace_;
+};
+
+void FrameMeter::play(const playtest::Case& walkthrough) {
+    const std::string name =
+        QFileInfo(walkthrough.file.c_str()).completeBaseName().toStdString() + " " + walkthrough.name;
+    std::optional<platform::FrameRenderer> renderer;
+    Frame slowest{};
+    QImage slowestImage;
+    replay(walkthrough, {}, [&](const Tick& tick) {
+        const rt::Player& player = tick.session.player();
+        if (!renderer) renderer.emplace(tick.session.host().graphics());
+        const double startMs = threadMs();
+        rt::DisplayList list = player.record();
+        const double recordedMs = threadMs();
+        renderer->render(std::move(list), player.visibleArea(), kScreen);
+        const double drawMs = threadMs() - recordedMs;
+        const Frame frame{name + ", tick " + std::to_string(tick.session.tickCount()), tick.ms,
+                          recordedMs - startMs, drawMs};
+
+        if (tick.session.tickCount() % kCompareEvery == 0) compare(frame, player, renderer->image());
+        if (tick.session.main().sceneController->isChanging()) {
+            if (frame.ms() > slowestCurtained_.ms()) slowestCurtained_ = frame;
+            return;
+        }
+        times_.push_back(frame.ms());
+        if (frame.ms() <= slowest.ms()) return;
+        slowest = frame;
+        if (!shotDir_.isEmpty()) slowestImage = renderer->image().copy();
+    });
+    slowest_.push_back(slowest);
+    save(slowestImage, slowest.place);
+}
+
+void FrameMeter::compare(const Frame& frame, const rt::Player& player, const QImage& shown) {
+    static QImage image(kScreen, QImage::Format_RGB32);
+    const double startMs = threadMs();
+    platform::drawFromVectors(image, player.record(), player.visibleArea());
+    vectorMs_ += frame.tickMs + threadMs() - startMs;
+    cachedMs_ += frame.ms();
+    ++compared_;
+
+    const double difference = visibleDifference(shown, image);
+    differenceSum_ += difference;
+    if (difference <= worstDifference_) return;
+    worstDifference_ = difference;
+    worstDifferencePlace_ = frame.place;
+    save(shown, "differing-shown");
+    save(image, "differing-vectors");
+}
+
+void FrameMeter::save(const QImage& image, const std::string& name) const {
+    constexpr int kFastPacking = 80;
+    if (!shotDir_.isEmpty()) image.save(shotDir_ + "/" + name.c_str() + ".png", nullptr, kFastPacking);
+}
+
+void FrameMeter::print() {
+    if (times_.empty() || compared_ == 0) throw std::runtime_error("too few frames were played");
+    std::ranges::sort(times_);
+    std::ranges::sort(slowest_, std::greater(), &Frame::ms);
+
+    const double gain = vectorMs_ / cachedMs_;
+    printFigure("Mean frame against vectors",
+                fixed(gain) + " times: " + fixed(cachedMs_ / compared_, 2) + " ms, " +
+                    fixed(vectorMs_ / compared_, 2) + " ms; " + std::to_string(compared_) + " frames",
+                "4 times", gain >= 4);
+    printFigure("Visibly different from vectors",
+                fixed(differenceSum_ / compared_, 3) + " % of a frame, at worst " + fixed(worstDifference_, 2) + " %",
+                "none", worstDifference_ < 0.5);
+    const double percentile = times_[times_.size() * 99 / 100];
+    printFigure("99th-percentile frame",
+                fixed(percentile) + " ms; median " + fixed(times_[times_.size() / 2], 2) + " ms; " +
+                    std::to_string(times_.size()) + " frames",
+                "8 ms", percentile <= 8);
+    printFigure("Worst frame outside the curtain", fixed(times_.back()) + " ms", "under 41 ms", times_.back() < 41);
+    printFigure("Worst frame under the curtain", fixed(slowestCurtained_.ms()) + " ms", "100 ms",
+                slowestCurtained_.ms() <= 100);
+
+    const auto list = [](const Frame& frame) {
+        std::printf("%7.1f = tick %5.1f + record %5.1f + draw %5.1f  %s\n", frame.ms(), frame.tickMs,
+                    frame.recordMs, frame.drawMs, frame.place.c_str());
+    };
+    std::printf("\nThe slowest frames, one from a case:\n");
+    std::for_each_n(slowest_.begin(), std::min(slowest_.size(), kWorstListed), list);
+    std::printf("Under the curtain:\n");
+    list(slowestCurtained_);
+    std::printf("The most different frame: %s\n", worstDifferencePlace_.c_str());
+}
+
+}  // namespace
+
+void measureFrames(const Cases& cases, const std::string& shotDir) {
+    FrameMeter meter(shotDir);
+    for (const playtest::Case& walkthrough : cases) meter.play(walkthrough);
+    meter.print();
+}
+
+void measureLogic(const Cases& cases) {
+    double playedMs = 0, spentMs = 0;
+    for (const playtest::Case& walkthrough : cases) {
+        replay(walkthrough, {}, [&](const Tick& tick) {
+            playedMs += 1000.0 / rt::kFrameRate;
+            spentMs += tick.ms;
+        });
+    }
+    printFigure("Game logic without drawing", fixed(playedMs / spentMs, 0) + " times real time", "500 times",
+                playedMs / spentMs >= 500);
+}
+
+}  // namespace bench
