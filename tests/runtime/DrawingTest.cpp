@@ -87,19 +87,19 @@ TEST_F(DrawingTest, JapaneseTextWrapsIsMeasuredAndShrinks) {
 TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheWholeFrame) {
     const Rect stage{0, 0, 640, 1120};
     const QSize size(480, 840);
-    platform::FrameRenderer running(host->graphics());
+    platform::FrameRenderer running;
     place("busy");
     for (int frame = 1; frame <= 24; ++frame) {
         host->tick();
         const QRegion changed = running.render(player().record(), stage, size);
-        platform::FrameRenderer fresh(host->graphics());
+        platform::FrameRenderer fresh;
         fresh.render(player().record(), stage, size);
 
         int worst = 0;
         for (qsizetype i = 0; i < fresh.image().sizeInBytes(); ++i) {
             worst = std::max(worst, std::abs(running.image().constBits()[i] - fresh.image().constBits()[i]));
         }
-        EXPECT_LE(worst, 8) << "frame " << frame;
+        EXPECT_LE(worst, 1) << "frame " << frame;
         EXPECT_EQ(changed.isEmpty(), frame == 13 || frame == 14 || frame > 20) << "frame " << frame;
     }
 }

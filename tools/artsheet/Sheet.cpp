@@ -40,7 +40,7 @@ void outline(QPainter& painter, const Area& area, const rt::Matrix& toSheet) {
 
 }  // namespace
 
-QImage drawSheet(platform::Compositor& compositor, const std::vector<Cell>& cells, SheetOptions options) {
+QImage drawSheet(const std::vector<Cell>& cells, SheetOptions options) {
     const int count = static_cast<int>(cells.size());
     chooseGrid(count, options);
     const QSize cellSize = (platform::toQt(options.view).size() * options.scale).toSize();
@@ -49,6 +49,7 @@ QImage drawSheet(platform::Compositor& compositor, const std::vector<Cell>& cell
 
     QImage sheet(pitch.width() * options.columns + kGap, pitch.height() * rows + kGap, QImage::Format_RGB32);
     sheet.fill(Qt::white);
+    const platform::Canvas canvas(sheet);
     QPainter painter(&sheet);
     QFont font("M PLUS 1");
     font.setPixelSize(12);
@@ -65,7 +66,7 @@ QImage drawSheet(platform::Compositor& compositor, const std::vector<Cell>& cell
                                  box.y() - options.view.y * options.scale};
         painter.setClipRect(box);
         painter.fillRect(box, options.background);
-        compositor.draw(painter, cells[i].art, toSheet, box, platform::Compositor::Source::Vectors);
+        platform::Compositor(cells[i].art, toSheet).draw(canvas.part(box));
         for (const Area& area : cells[i].areas) outline(painter, area, toSheet);
         painter.setClipping(false);
         painter.setPen(Qt::black);

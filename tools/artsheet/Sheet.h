@@ -5,10 +5,6 @@
 
 #include "artsheet/Cells.h"
 
-namespace platform {
-class Compositor;
-}
-
 namespace artsheet {
 
 struct SheetOptions {
@@ -18,6 +14,6 @@ struct SheetOptions {
     QColor background;
 };
 
-QImage drawSheet(platform::Compositor& compositor, const std::vector<Cell>& cells, SheetOptions options);
+QImage drawSheet(const std::vector<Cell>& cells, SheetOptions options);
 
 }  // namespace artsheet

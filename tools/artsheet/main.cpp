@@ -76,7 +76,7 @@ int draw(platform::HeadlessHost& host, const CommandLine& line) {
     if (!options.view) options.view = viewOf(makeAll());
     const QColor background(line.has("background") ? line.value("background").c_str() : "#dfe8e4");
     const QImage sheet = artsheet::drawSheet(
-        host.graphics().compositor(), makeAll(),
+        makeAll(),
         {*options.view, number(line, "scale", 0), static_cast<int>(number(line, "columns", 0)), background});
     if (!sheet.save(QString::fromStdString(arguments[0])))
         throw std::runtime_error("cannot write " + arguments[0]);

@@ -1,16 +1,12 @@
 #include <QFileInfo>
-#include <QPainter>
 #include <algorithm>
 #include <cstdio>
-#include <optional>
 
 #include "bench/Figures.h"
 #include "bench/Meters.h"
 #include "game/Main.h"
-#include "game/lib/Loading.h"
 #include "game/system/SceneController.h"
 #include "platform/graphics/FrameRenderer.h"
-#include "platform/graphics/QtGraphics.h"
 #include "playtest/Session.h"
 
 namespace bench {
@@ -68,21 +64,20 @@ private:
 void FrameMeter::play(const playtest::Case& walkthrough) {
     const std::string name =
         QFileInfo(walkthrough.file.c_str()).completeBaseName().toStdString() + " " + walkthrough.name;
-    std::optional<platform::FrameRenderer> renderer;
+    platform::FrameRenderer renderer;
     Frame slowest{};
     QImage slowestImage;
     replay(walkthrough, {}, [&](const Tick& tick) {
         const rt::Player& player = tick.session.player();
-        if (!renderer) renderer.emplace(tick.session.host().graphics());
-        const double startMs = threadMs();
+        const double startMs = processMs();
         rt::DisplayList list = player.record();
-        const double recordedMs = threadMs();
-        renderer->render(std::move(list), player.visibleArea(), kScreen);
-        const double drawMs = threadMs() - recordedMs;
+        const double recordedMs = processMs();
+        renderer.render(std::move(list), player.visibleArea(), kScreen);
+        const double drawMs = processMs() - recordedMs;
         const Frame frame{name + ", tick " + std::to_string(tick.session.tickCount()), tick.ms,
                           recordedMs - startMs, drawMs};
 
-        if (tick.session.tickCount() % kCompareEvery == 0) compare(frame, player, renderer->image());
+        if (tick.session.tickCount() % kCompareEvery == 0) compare(frame, player, renderer.image());
         if (tick.session.main().sceneController->isChanging()) {
             if (frame.ms() > slowestCurtained_.ms()) slowestCurtained_ = frame;
             return;
@@ -90,7 +85,7 @@ void FrameMeter::play(const playtest::Case& walkthrough) {
         times_.push_back(frame.ms());
         if (frame.ms() <= slowest.ms()) return;
         slowest = frame;
-        if (!shotDir_.isEmpty()) slowestImage = renderer->image().copy();
+        if (!shotDir_.isEmpty()) slowestImage = renderer.image().copy();
     });
     slowest_.push_back(slowest);
     save(slowestImage, slowest.place);
@@ -98,9 +93,9 @@ void FrameMeter::play(const playtest::Case& walkthrough) {
 
 void FrameMeter::compare(const Frame& frame, const rt::Player& player, const QImage& shown) {
     static QImage image(kScreen, QImage::Format_RGB32);
-    const double startMs = threadMs();
+    const double startMs = processMs();
     platform::drawFromVectors(image, player.record(), player.visibleArea());
-    vectorMs_ += frame.tickMs + threadMs() - startMs;
+    vectorMs_ += frame.tickMs + processMs() - startMs;
     cachedMs_ += frame.ms();
     ++compared_;
 
@@ -128,15 +123,17 @@ void FrameMeter::print() {
                 fixed(gain) + " times: " + fixed(cachedMs_ / compared_, 2) + " ms, " +
                     fixed(vectorMs_ / compared_, 2) + " ms; " + std::to_string(compared_) + " frames",
                 "4 times", gain >= 4);
-    printFigure("Visibly different from vectors",
-                fixed(differenceSum_ / compared_, 3) + " % of a frame, at worst " + fixed(worstDifference_, 2) + " %",
-                "none", worstDifference_ < 0.5);
+    printFigure(
+        "Visibly different from vectors",
+        fixed(differenceSum_ / compared_, 3) + " % of a frame, at worst " + fixed(worstDifference_, 2) + " %",
+        "none", worstDifference_ < 0.5);
     const double percentile = times_[times_.size() * 99 / 100];
     printFigure("99th-percentile frame",
                 fixed(percentile) + " ms; median " + fixed(times_[times_.size() / 2], 2) + " ms; " +
                     std::to_string(times_.size()) + " frames",
                 "8 ms", percentile <= 8);
-    printFigure("Worst frame outside the curtain", fixed(times_.back()) + " ms", "under 41 ms", times_.back() < 41);
+    printFigure("Worst frame outside the curtain", fixed(times_.back()) + " ms", "under 41 ms",
+                times_.back() < 41);
     printFigure("Worst frame under the curtain", fixed(slowestCurtained_.ms()) + " ms", "100 ms",
                 slowestCurtained_.ms() <= 100);
 

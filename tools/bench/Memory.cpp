@@ -16,7 +16,7 @@ void measureMemory(const Cases& cases) {
     // All cases share what a program keeps from scene to scene.
     platform::QtGraphics graphics;
     rt::Library library(graphics, platform::DiskFiles::findAssetsDir() + "/art");
-    platform::FrameRenderer renderer(graphics);
+    platform::FrameRenderer renderer;
 
     const auto tour = [&] {
         for (const playtest::Case& walkthrough : cases) {

@@ -8,22 +8,11 @@
 #include <fstream>
 
 namespace bench {
-namespace {
-
-double readMs(clockid_t clock) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-}  // namespace
-
-double threadMs() {
-    return readMs(CLOCK_THREAD_CPUTIME_ID);
-}
 
 double processMs() {
-    return readMs(CLOCK_PROCESS_CPUTIME_ID);
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double residentMb() {
@@ -32,7 +21,8 @@ double residentMb() {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-void printFigure(const std::string& figure, const std::string& measured, const std::string& target, bool isMet) {
+void printFigure(const std::string& figure, const std::string& measured, const std::string& target,
+                 bool isMet) {
     std::printf("%-4s %-36s %-48s target: %s\n", isMet ? "ok" : "MISS", figure.c_str(), measured.c_str(),
                 target.c_str());
     std::fflush(stdout);

@@ -12,8 +12,8 @@ void replay(const playtest::Case& walkthrough, const platform::HeadlessOptions& 
     rt::Subscription before, after;
     double startMs = 0;
     const auto observe = [&](playtest::Session& session) {
-        before = session.ticking.subscribe([&] { startMs = threadMs(); });
-        after = session.ticked.subscribe([&] { afterTick({session, threadMs() - startMs}); });
+        before = session.ticking.subscribe([&] { startMs = processMs(); });
+        after = session.ticked.subscribe([&] { afterTick({session, processMs() - startMs}); });
     };
     if (const auto failure = playtest::runCase(walkthrough, {.host = host, .observe = observe}, std::cout))
         throw std::runtime_error(*failure);

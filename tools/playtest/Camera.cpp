@@ -2,7 +2,7 @@
 
 namespace playtest {
 
-Camera::Camera(Session& session) : session_(session), renderer_(session.host().graphics()) {
+Camera::Camera(Session& session) : session_(session) {
     ticked_ = session.ticked.subscribe([this] {
         if (interval > 0 && session_.tickCount() % interval == 0) shoot();
     });

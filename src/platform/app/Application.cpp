@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/system/Heap.h"
+
 namespace platform {
 namespace {
 
@@ -20,6 +22,7 @@ std::unique_ptr<Application> Application::start() {
     static char name[] = "porukane2";
     static char* argv[] = {name, nullptr};
 
+    reuseFreedMemory();
     const QtMessageHandler usual = qInstallMessageHandler(reportMissingDisplay);
     auto application = std::make_unique<Application>(argc, argv);
     qInstallMessageHandler(usual);

@@ -1,47 +1,54 @@
 #pragma once
 
 #include <QImage>
+#include <optional>
 #include <span>
+#include <vector>
 
-#include "platform/graphics/RasterCache.h"
-#include "runtime/draw/Picture.h"
-
-class QPainter;
+#include "platform/graphics/Sprite.h"
 
 namespace platform {
 
-/// Draws display lists with a `QPainter`.
+/// Draws one display list, whole or piece by piece.
 class Compositor {
 public:
-    enum class Source { Cache, Vectors };
+    /// Draws from vectors.
+    Compositor(std::span<const rt::DrawOp> ops, const rt::Matrix& toDevice);
+    /// Draws from rasters, on parts of that screen.
+    Compositor(std::span<const rt::DrawOp> ops, const rt::Matrix& toDevice, RasterCache& cache,
+               const QRect& screen);
 
-    Compositor();
-
-    /// Draws what touches `area` of the device; the caller clips to it.
-    void draw(QPainter& painter, std::span<const rt::DrawOp> ops, const rt::Matrix& toDevice,
-              const QRect& area, Source source = Source::Cache);
-    /// Premultiplied, at that many pixels to the unit.
-    QImage imageOf(const rt::Picture& picture, double scaleX = 1, double scaleY = 1);
+    /// Over what the canvas holds, or over `ground` if one is given.
+    void draw(const Canvas& canvas, std::optional<Pixel> ground = {});
 
 private:
-    struct Target {
-        QPainter& painter;
-        rt::Matrix toDevice;
-        QRect area;
-        Source source;
+    /// Indexes of ops.
+    struct Range {
+        std::size_t first, end;
     };
 
-    void drawOps(const Target& target, std::span<const rt::DrawOp> ops);
-    void drawClipped(const Target& target, const rt::DrawOp& op, std::span<const rt::DrawOp> members);
-    void drawThroughLayer(const Target& target, const rt::DrawOp& op, std::span<const rt::DrawOp> members);
-    void drawLeaf(const Target& target, const rt::DrawOp& op, double alpha);
-    void drawUncached(const Target& target, const rt::DrawOp& op, double alpha);
-    RasterCache::Raster rasterOf(const rt::DrawOp& op, RasterCache::Key key);
+    std::size_t after(std::size_t op) const { return op + 1 + ops_[op].length; }
+    const Sprite& spriteOf(std::size_t op);
+    /// The topmost op that hides all under it in that area.
+    std::optional<std::size_t> findCover(Range range, const QRect& area);
+    void drawRange(const Canvas& canvas, Range range, std::optional<Pixel> ground = {});
+    void drawOp(const Canvas& canvas, std::size_t op);
+    void drawContent(const Canvas& canvas, std::size_t op);
 
-    RasterCache cache_;
+    std::span<const rt::DrawOp> ops_;
+    rt::Matrix toDevice_;
+    RasterCache* cache_ = nullptr;
+    QRect screen_;
+    std::vector<QRect> boxes_;                    ///< The pixels that each op may touch.
+    std::vector<std::optional<Sprite>> sprites_;  ///< Made when first drawn.
 };
 
+bool isAxisAligned(const rt::Matrix& matrix);
 /// The pixels that something with these bounds may touch.
 QRect pixelsUnder(const rt::Rect& deviceBounds);
+/// Paints a drawing or a picture from its vectors, through `matrix` in place of its own.
+void paintLeaf(const Canvas& canvas, const rt::DrawOp& leaf, const rt::Matrix& matrix);
+/// Premultiplied. A recorded picture gets `scale` pixels to the unit; a bitmap keeps its own.
+QImage imageOf(const rt::Picture& picture, double scale = 1);
 
 }  // namespace platform

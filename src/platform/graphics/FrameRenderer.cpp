@@ -1,16 +1,17 @@
 #include "platform/graphics/FrameRenderer.h"
 
-#include <QPainter>
 #include <algorithm>
 
 #include "platform/graphics/Compositor.h"
-#include "platform/graphics/QtGraphics.h"
+#include "platform/graphics/OneCore.h"
 
 namespace platform {
 
 namespace {
 
 using rt::DrawOp;
+
+constexpr Pixel kBlack = 0xff000000;
 
 /// A group's bounds follow its members, which answer for themselves.
 bool looksSame(const DrawOp& a, const DrawOp& b) {
@@ -37,20 +38,45 @@ void forEachDifference(const rt::DisplayList& before, const rt::DisplayList& aft
     for (; next < before.size(); ++next) changed(before[next]);
 }
 
-/// Keeps the rectangles apart by joining those that overlap, so that no pixel is drawn twice.
-void addDamage(std::vector<QRect>& damage, QRect area) {
-    if (area.isEmpty()) return;
-    for (auto other = damage.begin(); other != damage.end();) {
-        if (other->intersects(area)) {
-            area |= *other;
-            damage.erase(other);
-            other = damage.begin();
-        } else {
-            ++other;
+/// The cells of the screen that need drawing.
+class Damage {
+public:
+    explicit Damage(const QRect& screen)
+        : screen_(screen),
+          columns_(screen.right() / kCell + 1),
+          cells_(columns_ * (screen.bottom() / kCell + 1)) {}
+
+    void add(QRect area) {
+        area &= screen_;
+        if (area.isEmpty()) return;
+        for (int row = area.top() / kCell; row <= area.bottom() / kCell; ++row) {
+            std::fill(&cells_[row * columns_ + area.left() / kCell],
+                      &cells_[row * columns_ + area.right() / kCell] + 1, true);
         }
     }
-    damage.push_back(area);
-}
+
+    /// Runs of cells, one row high: small enough to stay in the processor's cache while they are drawn.
+    std::vector<QRect> strips() const {
+        std::vector<QRect> strips;
+        for (int i = 0; i < std::ssize(cells_); ++i) {
+            if (!cells_[i]) continue;
+            const QRect cell = QRect(i % columns_ * kCell, i / columns_ * kCell, kCell, kCell) & screen_;
+            if (i % columns_ > 0 && cells_[i - 1]) {
+                strips.back().setRight(cell.right());
+            } else {
+                strips.push_back(cell);
+            }
+        }
+        return strips;
+    }
+
+private:
+    static constexpr int kCell = 32;
+
+    QRect screen_;
+    int columns_;
+    std::vector<char> cells_;
+};
 
 rt::Matrix fitting(const rt::Rect& view, QSize size) {
     return rt::Matrix::scaling(size.width() / view.width, size.height() / view.height) *
@@ -62,34 +88,31 @@ rt::Matrix fitting(const rt::Rect& view, QSize size) {
 QRegion FrameRenderer::render(rt::DisplayList list, const rt::Rect& view, QSize size) {
     if (size.isEmpty() || view.empty()) return {};
     const rt::Matrix toDevice = fitting(view, size);
-    std::vector<QRect> damage;
+    Damage damage({QPoint(), size});
     if (image_.size() != size || view_ != view) {
         image_ = QImage(size, QImage::Format_RGB32);
         view_ = view;
-        damage.push_back(image_.rect());
+        damage.add(image_.rect());
     } else {
-        forEachDifference(shown_, list, [&](const DrawOp& op) {
-            addDamage(damage, pixelsUnder(toDevice.map(op.bounds)) & image_.rect());
-        });
+        forEachDifference(shown_, list,
+                          [&](const DrawOp& op) { damage.add(pixelsUnder(toDevice.map(op.bounds))); });
     }
     shown_ = std::move(list);
-    if (damage.empty()) return {};
+    const std::vector<QRect> strips = damage.strips();
+    if (strips.empty()) return {};
 
+    const Canvas canvas(image_);
+    Compositor compositor(shown_, toDevice, cache_, canvas.area());
+    paintOnOneCore([&] {
+        for (const QRect& strip : strips) compositor.draw(canvas.part(strip), kBlack);
+    });
     QRegion changed;
-    QPainter painter(&image_);
-    for (const QRect& area : damage) {
-        painter.setClipRect(area);
-        painter.fillRect(area, Qt::black);
-        graphics_.compositor().draw(painter, shown_, toDevice, area);
-        changed += area;
-    }
+    for (const QRect& strip : strips) changed += strip;
     return changed;
 }
 
 void drawFromVectors(QImage& image, const rt::DisplayList& list, const rt::Rect& view) {
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    Compositor().draw(painter, list, fitting(view, image.size()), image.rect(), Compositor::Source::Vectors);
+    Compositor(list, fitting(view, image.size())).draw(Canvas(image), kBlack);
 }
 
 }  // namespace platform

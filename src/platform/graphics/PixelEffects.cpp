@@ -30,30 +30,6 @@ QImage grownShape(const QImage& image, double width, QColor color) {
 
 }  // namespace
 
-QImage transparentImage(QSize size) {
-    QImage image(size.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-void transformColors(QImage& image, const rt::ColorTransform& color) {
-    constexpr double kLimit = 4096;
-    const auto fixed = [&](double value) {
-        return static_cast<int>(std::lround(std::clamp(value, -kLimit, kLimit) * 256));
-    };
-    const int multipliers[] = {fixed(color.redMultiplier), fixed(color.greenMultiplier),
-                               fixed(color.blueMultiplier)};
-    const int offsets[] = {fixed(color.redOffset / 255), fixed(color.greenOffset / 255),
-                           fixed(color.blueOffset / 255)};
-    for (QRgb& pixel : pixelsOf(image)) {
-        const int alpha = qAlpha(pixel);
-        const auto channel = [&](int index, int value) {
-            return std::clamp((value * multipliers[index] + alpha * offsets[index] + 128) >> 8, 0, alpha);
-        };
-        pixel = qRgba(channel(0, qRed(pixel)), channel(1, qGreen(pixel)), channel(2, qBlue(pixel)), alpha);
-    }
-}
-
 void drainColor(QImage& image) {
     for (QRgb& pixel : pixelsOf(image))
         pixel = qRgba(qGray(pixel), qGray(pixel), qGray(pixel), qAlpha(pixel));

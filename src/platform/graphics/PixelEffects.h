@@ -2,14 +2,10 @@
 
 #include <QImage>
 
-#include "runtime/Geometry.h"
-
 namespace platform {
 
 // All images here are premultiplied ARGB.
 
-QImage transparentImage(QSize size);
-void transformColors(QImage& image, const rt::ColorTransform& color);
 void drainColor(QImage& image);
 /// Lays the image on a white edge `width` pixels wide, which has a faint rim so that it shows on white too.
 void addDieCutEdge(QImage& image, double width);

@@ -7,6 +7,8 @@
 #include "platform/graphics/Compositor.h"
 #include "platform/graphics/QtDrawing.h"
 #include "platform/graphics/TextShaper.h"
+#include "platform/system/Heap.h"
+#include "runtime/draw/Picture.h"
 
 namespace platform {
 
@@ -20,8 +22,7 @@ std::vector<std::uint32_t> pixelsOf(const QImage& image) {
 
 }  // namespace
 
-QtGraphics::QtGraphics()
-    : text_(std::make_unique<TextShaper>()), compositor_(std::make_unique<Compositor>()) {}
+QtGraphics::QtGraphics() : text_(std::make_unique<TextShaper>()) {}
 
 QtGraphics::~QtGraphics() = default;
 
@@ -34,15 +35,14 @@ rt::TextLayout QtGraphics::layoutText(const std::string& text, const rt::TextSty
 }
 
 std::vector<std::uint32_t> QtGraphics::rasterize(const rt::Picture& picture) {
-    return pixelsOf(compositor_->imageOf(picture));
+    return pixelsOf(imageOf(picture));
 }
 
 std::string QtGraphics::encode(const rt::Picture& picture, rt::ImageFormat format,
                                std::optional<int> quality) {
     QBuffer file;
     file.open(QIODevice::WriteOnly);
-    compositor_->imageOf(picture).save(&file, format == rt::ImageFormat::Png ? "PNG" : "JPEG",
-                                       quality.value_or(-1));
+    imageOf(picture).save(&file, format == rt::ImageFormat::Png ? "PNG" : "JPEG", quality.value_or(-1));
     return file.data().toStdString();
 }
 
@@ -54,6 +54,7 @@ rt::PicturePtr QtGraphics::decode(const std::string& bytes) {
 
 void startOffscreenQt() {
     if (QCoreApplication::instance()) return;
+    reuseFreedMemory();
     static char name[] = "porukane2", option[] = "-platform", offscreen[] = "offscreen";
     static char* arguments[] = {name, option, offscreen, nullptr};
     static int count = 3;

@@ -6,7 +6,6 @@
 
 namespace platform {
 
-class Compositor;
 class TextShaper;
 
 /// SVG, Japanese text and image files through Qt. Needs a `QGuiApplication`.
@@ -22,11 +21,8 @@ public:
                        std::optional<int> quality = {}) override;
     std::shared_ptr<const rt::Picture> decode(const std::string& bytes) override;
 
-    Compositor& compositor() { return *compositor_; }
-
 private:
     std::unique_ptr<TextShaper> text_;
-    std::unique_ptr<Compositor> compositor_;
 };
 
 /// Starts Qt without a display, unless it runs already. For tools and tests.

@@ -2,21 +2,20 @@
 
 namespace platform {
 
-RasterCache::Raster RasterCache::get(const Key& key, const std::shared_ptr<const void>& source,
-                                     const std::function<Raster()>& make) {
+RasterPtr RasterCache::get(const Key& key, const std::function<Raster()>& make) {
     if (const auto found = index_.find(key); found != index_.end()) {
         entries_.splice(entries_.begin(), entries_, found->second);
-        return found->second->raster;
+        return found->second->second;
     }
 
-    Raster raster = make();
-    usedBytes_ += raster.image.sizeInBytes();
+    auto raster = std::make_shared<const Raster>(make());
+    usedBytes_ += raster->bytes();
     while (usedBytes_ > budgetBytes_ && !entries_.empty()) {
-        usedBytes_ -= entries_.back().raster.image.sizeInBytes();
-        index_.erase(entries_.back().key);
+        usedBytes_ -= entries_.back().second->bytes();
+        index_.erase(entries_.back().first);
         entries_.pop_back();
     }
-    entries_.push_front({key, source, raster});
+    entries_.emplace_front(key, raster);
     index_[key] = entries_.begin();
     return raster;
 }

@@ -1,42 +1,37 @@
 #pragma once
 
-#include <QImage>
-#include <QPoint>
 #include <functional>
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
+
+#include "platform/graphics/Raster.h"
 
 namespace platform {
+
+using RasterPtr = std::shared_ptr<const Raster>;
 
 /// Drawings and pictures as pixels, within a budget of bytes; what has been unused longest goes first.
 class RasterCache {
 public:
     struct Key {
-        const void* source;
+        /// A drawing or a picture. It is kept alive, so that its address stays its own.
+        std::shared_ptr<const void> source;
         double scaleX, scaleY;
-        double shiftX, shiftY;  ///< Fractions of a pixel.
+        double shiftX = 0, shiftY = 0;  ///< Fractions of a pixel.
+        /// Left, top, right and bottom of the part that is kept of something huge.
+        std::optional<std::array<int, 4>> window = {};
 
         auto operator<=>(const Key&) const = default;
-    };
-    struct Raster {
-        QImage image;
-        QPoint corner;  ///< Of the image, from the source's origin.
     };
 
     explicit RasterCache(std::size_t budgetBytes) : budgetBytes_(budgetBytes) {}
 
-    /// `source` is kept alive with its raster, so that its address stays its own.
-    Raster get(const Key& key, const std::shared_ptr<const void>& source,
-               const std::function<Raster()>& make);
-    std::size_t usedBytes() const { return usedBytes_; }
+    RasterPtr get(const Key& key, const std::function<Raster()>& make);
 
 private:
-    struct Entry {
-        Key key;
-        std::shared_ptr<const void> source;
-        Raster raster;
-    };
+    using Entry = std::pair<Key, RasterPtr>;
 
     std::size_t budgetBytes_;
     std::size_t usedBytes_ = 0;

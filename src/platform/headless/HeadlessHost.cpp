@@ -61,7 +61,7 @@ StandInPlugins& HeadlessHost::plugins() {
 void HeadlessHost::restartPlayer() {
     player_.reset();
     system.exitRequested = false;
-    const rt::Host host{clock,          parts_->random, graphics(),   *options_.audio,
+    const rt::Host host{clock,          parts_->random,   graphics(),         *options_.audio,
                         *options_.http, *options_.files,  *options_.webViews, *options_.plugins,
                         system,         options_.settings};
     player_ = std::make_unique<rt::Player>(host, *options_.library);
@@ -91,7 +91,7 @@ void HeadlessHost::click(rt::Point point) {
 
 void HeadlessHost::screenshot(const std::string& path, double scale) {
     const rt::Rect view = player_->visibleArea();
-    FrameRenderer renderer(graphics());
+    FrameRenderer renderer;
     renderer.render(player_->record(), view, QSizeF(view.width * scale, view.height * scale).toSize());
     if (!renderer.image().save(QString::fromStdString(path)))
         throw std::runtime_error("cannot write " + path);

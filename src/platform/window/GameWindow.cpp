@@ -18,7 +18,7 @@ constexpr QSize kStage(rt::kStageWidth, rt::kStageHeight);
 
 }  // namespace
 
-GameWindow::GameWindow(QtGraphics& graphics, QSize screen) : renderer_(graphics), screen_(screen) {
+GameWindow::GameWindow(QSize screen) : screen_(screen) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);

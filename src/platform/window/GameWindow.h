@@ -16,7 +16,7 @@ namespace platform {
 class GameWindow : public QWidget {
 public:
     /// `screen` is the device's, in its pixels.
-    GameWindow(QtGraphics& graphics, QSize screen);
+    explicit GameWindow(QSize screen);
 
     /// The size at which a screen of that shape fits on the desktop.
     static QSize fittingSize(QSize screen);

@@ -36,7 +36,7 @@ WindowHost::WindowHost(DeviceProfile profile, const std::string& storageDir, rt:
       files_(storageDir),
       system_(deviceFor(profile)),
       audio_(openAudio(files_.assetPath("sound"), system_)),
-      window_(graphics_, {system_.device().screenWidth, system_.device().screenHeight}),
+      window_(QSize(system_.device().screenWidth, system_.device().screenHeight)),
       plugins_(profile, sheets_) {
     window_.setPlayer(&player_);
 }

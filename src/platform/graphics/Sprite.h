@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/graphics/RasterCache.h"
+
+namespace platform {
+
+/// A drawing or a picture as it stands on the device: the raster that shows it, and where that goes. The
+/// choice depends on the op alone, never on what the cache happens to hold.
+class Sprite {
+public:
+    Sprite(RasterCache& cache, const rt::DrawOp& leaf, const rt::Matrix& toDevice, const QRect& screen);
+
+    bool covers(const QRect& area) const { return offset_ && raster_->covers(area, *offset_); }
+    void draw(const Canvas& canvas, double alpha) const;
+
+private:
+    RasterPtr raster_;
+    std::optional<QPoint> offset_;  ///< When the raster is copied pixel for pixel.
+    rt::Matrix placement_;          ///< When it is resampled.
+    bool smooth_;
+};
+
+}  // namespace platform
