@@ -3,7 +3,6 @@
 #include "artsheet/ArtCheck.h"
 #include "artsheet/Sheet.h"
 #include "platform/app/CommandLine.h"
-#include "platform/graphics/QtGraphics.h"
 #include "platform/headless/HeadlessHost.h"
 #include "runtime/art/Template.h"
 
@@ -56,7 +55,7 @@ rt::Rect viewOf(const std::vector<artsheet::Cell>& cells) {
     return all.empty() || fillsStage ? kStage : all.grown(10);
 }
 
-int draw(platform::HeadlessHost& host, const CommandLine& line) {
+int draw(const CommandLine& line) {
     const auto arguments = line.plainArguments();
     artsheet::CellOptions options{.count = static_cast<int>(number(line, "count", 12)),
                                   .over = line.value("over"),
@@ -91,7 +90,7 @@ int main(int argc, char** argv) try {
                            {"frames", "count", "over", "view", "scale", "columns", "background"},
                            {"check", "areas", "help"});
     if (line.has("check")) return check(line.plainArguments());
-    if (line.plainArguments().size() >= 2) return draw(host, line);
+    if (line.plainArguments().size() >= 2) return draw(line);
     std::cout << kUsage;
     return line.has("help") ? 0 : 2;
 } catch (const std::exception& error) {
