@@ -1,7 +1,5 @@
 #include "game/AppJishaWebView.h"
 
-#include "corvale/app/App.h"
-#include "corvale/utility/Str.h"
 #include "game/Appjisha.h"
 #include "runtime/Player.h"
 
@@ -9,9 +7,9 @@ namespace game {
 
 AppJishaWebView::AppJishaWebView(Appjisha& wall, int displayHeight)
     : _parentJisha(wall),
-      page(NativeWebViewPackage::TYPE_WALL,
-           corvale::Str::format("/prof/index_ver3.php?app_id={0}&width={1}&height={2}", corvale::App::id(),
-                                rt::kStageWidth - Appjisha::FRAME_WIDTH, displayHeight - Appjisha::FRAME_HEIGHT),
+      page(NativeWebViewPackage::TYPE_WALL, "/prof/index_ver3.php",
+           {{"width", std::to_string(static_cast<int>(rt::kStageWidth) - Appjisha::FRAME_WIDTH)},
+            {"height", std::to_string(displayHeight - Appjisha::FRAME_HEIGHT)}},
            {.onComplete = [this] { onComplete(); },
             .onError = [this] { onFailure(); },
             .isLoaded = [this] { return _ngFlg == Result::Good; }}) {}

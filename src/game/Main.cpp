@@ -9,6 +9,7 @@
 #include "game/ButtonManager.h"
 #include "game/GameScene.h"
 #include "game/SelectScene.h"
+#include "game/Setting.h"
 #include "game/SoundDG.h"
 #include "game/StickerScene.h"
 #include "game/Tables.h"
@@ -28,7 +29,6 @@
 #include "game/system/SceneController.h"
 #include "game/system/TextManager.h"
 #include "runtime/Player.h"
-#include "runtime/host/Settings.h"
 
 namespace game {
 
@@ -41,10 +41,6 @@ constexpr int FINAL_STAGE_NO = 31;
 constexpr double FIELD_OF_VIEW = 62.410833;
 
 Main* running = nullptr;
-
-std::string setting(const std::string& key, const std::string& fallback) {
-    return rt::host().settings.get(key, fallback);
-}
 
 void logInfo(const std::string& text) {
     corvale::Log::logInfo("Main", text);
@@ -69,10 +65,10 @@ void Main::playBGM(const std::string& name) {
 }
 
 Main::Main()
-    : appID(std::atoi(setting("appID", "604").c_str())),
-      domain(corvale::App::defaultDomain()),
-      IosURL(setting("IosURL", "https://ios-store.example/porukane2")),
-      AndroidURL(setting("AndroidURL", "https://android-store.example/porukane2")),
+    : appID(std::atoi(setting::appID.value().c_str())),
+      domain(setting::domain.value()),
+      IosURL(setting::IosURL.value()),
+      AndroidURL(setting::AndroidURL.value()),
       mainShori(std::make_unique<MainShori>()),
       myDB(std::make_shared<MyDB>()) {
     if (running) return;

@@ -1,14 +1,12 @@
 #include "game/ZengamenWebView.h"
-
-#include "corvale/app/App.h"
-#include "corvale/utility/Str.h"
+#include "game/Setting.h"
+#include "game/system/Utils/PendingCallback.h"
 
 namespace game {
 
 ZengamenWebView::ZengamenWebView(int displayHeight, int displayWidth, bool enableDebugLog)
     : BaseClass("ZengamenWebView", enableDebugLog),
-      pathAndQuery(corvale::Str::format("/app_cm/300x250_disp_ver2.php?app_id={0}&d_h={1}&d_w={2}",
-                                        corvale::App::id(), displayHeight, displayWidth)) {}
+      displaySize{{"d_h", std::to_string(displayHeight)}, {"d_w", std::to_string(displayWidth)}} {}
 
 void ZengamenWebView::dispose() {
     if (_webView) _webView->dispose();
@@ -17,7 +15,7 @@ void ZengamenWebView::dispose() {
 
 JishaPage& ZengamenWebView::page() {
     if (!_webView) {
-        _webView.emplace(NativeWebViewPackage::TYPE_ZENGAMEN, pathAndQuery,
+        _webView.emplace(NativeWebViewPackage::TYPE_ZENGAMEN, "/app_cm/300x250_disp_ver2.php", displaySize,
                          JishaPage::Handlers{.onComplete = [this] { onWebViewLoadComplete(); },
                                              .onError = [this] { onWebViewLoadError(); },
                                              .isLoaded = [this] { return _isLoadCompleted; }});
@@ -40,7 +38,7 @@ void ZengamenWebView::loadStart(std::function<void(bool)> onLoadFinished) {
     _isShown = true;
     if (_isLoadCompleted && !_isLoadFailed) {
         page().show();
-        report(true);
+        callOnce(_onLoadFinished, true);
     } else {
         webViewLoadStart();
     }
@@ -79,12 +77,14 @@ void ZengamenWebView::onWebViewLoadComplete() {
     if (_isLoadFailed) {
         fail();
     } else if (page().hasErrorTitle()) {
-        logError("onWebViewLoadComplete() @ title: " + page().title());
+        // A page without a title is how the stand-in server says that it has nothing to promote.
+        const std::string line = "onWebViewLoadComplete() @ title: " + page().title();
+        setting::domain.isSet() ? logError(line) : logDebug(line);
         fail();
     } else {
         _isLoadCompleted = true;
         if (_isShown) page().show();
-        report(true);
+        callOnce(_onLoadFinished, true);
     }
 }
 
@@ -97,11 +97,7 @@ void ZengamenWebView::onWebViewLoadError() {
 void ZengamenWebView::fail() {
     _isLoadFailed = true;
     hidePage();
-    report(false);
-}
-
-void ZengamenWebView::report(bool success) {
-    if (const auto callback = std::exchange(_onLoadFinished, nullptr)) callback(success);
+    callOnce(_onLoadFinished, false);
 }
 
 }  // namespace game

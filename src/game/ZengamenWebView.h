@@ -34,9 +34,8 @@ private:
     void onWebViewLoadComplete();
     void onWebViewLoadError();
     void fail();
-    void report(bool success);
 
-    std::string pathAndQuery;
+    UrlQuery displaySize;
     std::optional<JishaPage> _webView;
     bool _isSetup = false;
     bool _isShown = false;

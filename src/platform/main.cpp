@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "game/Game.h"
+#include "game/Setting.h"
 #include "platform/app/Application.h"
 #include "platform/app/Options.h"
 #include "platform/app/SettingsFile.h"
@@ -15,8 +16,9 @@ using namespace platform;
 constexpr int kBadUsage = 2;
 
 void play(const Options& options) {
-    rt::Settings settings =
-        options.settingsFile.empty() ? rt::Settings() : readSettingsFile(options.settingsFile);
+    rt::Settings settings = options.settingsFile.empty()
+                                ? rt::Settings()
+                                : readSettingsFile(options.settingsFile, game::Setting::keys());
     // Never destroyed, because its destructor waits for name look-ups, which can take many seconds.
     Application& application = *Application::start().release();
     const StorageLock lock(options.storageDir);

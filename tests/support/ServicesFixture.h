@@ -29,7 +29,7 @@ protected:
     explicit ServicesFixture(platform::HeadlessOptions options = {}) : GameFixture(std::move(options)) {
         host.http.responder = [this](const rt::HttpRequest& request) {
             for (const auto& [script, reply] : replies) {
-                if (request.url.find(script) != std::string::npos) return std::optional(reply);
+                if (request.url.find(script) != std::string::npos) return reply;
             }
             return platform::standInServers::answer(request);
         };
@@ -59,7 +59,8 @@ protected:
         }));
     }
 
-    std::map<std::string, rt::HttpResponse> replies;  ///< By a part of the address.
+    /// By a part of the address; an empty reply is silence.
+    std::map<std::string, std::optional<rt::HttpResponse>> replies;
     Texts calls;
 
 private:

@@ -61,6 +61,7 @@ TEST_F(ProgramTest, WithoutADisplayItHelpsOrSaysSo) {
 TEST_F(ProgramTest, NamesWhatIsWrongWithItsOptionsAndSettings) {
     write("torn.json", "{\n\"domain\": }");
     write("list.json", "[]");
+    write("typo.json", R"({"domian": "a.test"})");
     write("nested.json", R"({"domain": {}})");
 
     expectRefusal("--colour", 2, "colour");
@@ -70,11 +71,13 @@ TEST_F(ProgramTest, NamesWhatIsWrongWithItsOptionsAndSettings) {
     expectRefusal("--device toaster", 2, "toaster");
     expectRefusal("--settings absent.json", 1, "absent.json: No such file");
     expectRefusal("--settings torn.json", 1, "torn.json: parse error at line 2");
+    expectRefusal("--settings typo.json", 1, "no setting \"domian\"");
     expectRefusal("--settings list.json", 1, "one JSON object");
     expectRefusal("--settings nested.json", 1, "\"domain\" must be");
     expectRefusal("--storage list.json/saves", 1, "Cannot keep the save in list.json/saves");
 
-    const rt::Settings good = readSettingsFile(write("good.json", R"({"domain": "a.test", "appID": 7})"));
+    const rt::Settings good =
+        readSettingsFile(write("good.json", R"({"domain": "a.test", "appID": 7})"), {"domain", "appID"});
     EXPECT_EQ(good.get("domain") + good.get("appID"), "a.test7");
 }
 

@@ -56,6 +56,15 @@ protected:
             QString("mousemove %1 %2 click %3").arg(pixelOf(stage).x()).arg(pixelOf(stage).y()).arg(button));
     }
 
+    std::unique_ptr<rt::WebView> showPage(const std::string& url) {
+        const double scale = host.player().host().system.device().screenWidth / 640.0;
+        auto view = host.player().host().webViews.create();
+        view->setViewport({40 * scale, 100 * scale, 560 * scale, 600 * scale});
+        view->setVisible(true);
+        view->load(url);
+        return view;
+    }
+
     QTemporaryDir storage;
     WindowHost host{DeviceProfile::Desktop, storage.path().toStdString(), {}};
     std::vector<std::string> events;
@@ -148,16 +157,20 @@ TEST_F(WindowTest, WebViewShowsFetchedPicturesButNoLocalOnesAndReportsLinks) {
     server->Get("/wall/", [&](const auto&, auto& out) {
         out.set_content(
             "<title>壁</title><a href='next?a=1&amp;b=%20'><img src='wide.png'></a><br><img src='" + secret +
-                "' width=99 height=99><img src='file://" + secret + "' width=99 height=99>",
+                "' width=99 height=99><img src='file://" + secret +
+                "' width=99 height=99><img src='sly.svg'>",
             "text/html");
+    });
+    server->Get("/wall/sly.svg", [&](const auto&, auto& out) {
+        out.set_content(
+            "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='99' "
+            "height='99'><image width='99' height='99' xlink:href='" +
+                secret + "'/></svg>",
+            "image/svg+xml");
     });
     server->Get("/wall/wide.png", [&](const auto&, auto& out) { out.set_content(png(kBlue), "image/png"); });
 
-    const double scale = host.player().host().system.device().screenWidth / 640.0;
-    auto view = host.player().host().webViews.create();
-    view->setViewport({40 * scale, 100 * scale, 560 * scale, 600 * scale});
-    view->setVisible(true);
-    view->load(server.url("/wall/"));
+    auto view = showPage(server.url("/wall/"));
     ASSERT_TRUE(becomes({100, 150}, kBlue));
     EXPECT_EQ(view->title(), "壁");
 
@@ -177,6 +190,43 @@ TEST_F(WindowTest, WebViewShowsFetchedPicturesButNoLocalOnesAndReportsLinks) {
     click({100, 150});
     ASSERT_TRUE(becomes({100, 150}, kWhite));
     EXPECT_THAT(events, ElementsAre(server.url("/wall/next?a=1&b=%20")));
+}
+
+TEST_F(WindowTest, ADragScrollsAPageWithoutFollowingTheLinkUnderIt) {
+    LoopbackServer server;
+    server->Get("/", [](const auto&, auto& out) {
+        const auto band = [](const std::string& color) {
+            std::string lines;
+            for (int i = 0; i < 15; ++i) lines += "WWWWWWWWWWWW<br>";
+            return "<p style='background: " + color + "'><a href='" + color + "' style='color: " + color +
+                   "'>" + lines + "</a>";
+        };
+        out.set_content(band("red") + band("blue") + band("black"), "text/html");
+    });
+    const auto view = showPage(server.url("/"));
+    view->allowNavigation = [&](const std::string& url) { return events.push_back(url), false; };
+    ASSERT_TRUE(becomes({100, 300}, kRed));
+
+    xdotool("mousemove 290 450 mousedown 1 mousemove 290 300 mousemove 290 100 mouseup 1");
+    ASSERT_TRUE(becomes({100, 300}, kBlue));
+    click({100, 300});
+    runEventsUntil([&] { return !events.empty(); });
+    EXPECT_THAT(events, ElementsAre(server.url("/blue")));
+}
+
+TEST_F(WindowTest, TheGameTicksOnWhileAnOddPageIsLaidOut) {
+    LoopbackServer server;
+    // Qt takes about a second over one word of this length.
+    server->Get("/", [](const auto&, auto& out) {
+        out.set_content("<body bgcolor=blue>" + std::string(96 << 10, '_'), "text/html");
+    });
+    const auto view = showPage(server.url("/"));
+    int ticks = 0;
+    rt::Subscription counting;
+    const auto arriving =
+        view->loaded.subscribe([&] { counting = host.player().ticked.subscribe([&] { ++ticks; }); });
+    ASSERT_TRUE(becomes({48, 300}, kBlue));
+    EXPECT_GT(ticks, 5);
 }
 
 }  // namespace

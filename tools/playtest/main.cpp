@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "game/Setting.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/SettingsFile.h"
 #include "playtest/Runner.h"
@@ -25,7 +26,8 @@ RunOptions readOptions(const platform::CommandLine& line) {
     RunOptions options{.filmDir = line.value("film"), .verbose = line.has("verbose")};
     options.host.device = line.device();
     options.host.storageDir = line.value("storage");
-    if (line.has("settings")) options.host.settings = platform::readSettingsFile(line.value("settings"));
+    if (line.has("settings"))
+        options.host.settings = platform::readSettingsFile(line.value("settings"), game::Setting::keys());
     if (line.has("seed")) {
         bool valid = false;
         options.host.seed = QString::fromStdString(line.value("seed")).toULongLong(&valid);

@@ -31,14 +31,10 @@ void App::setup(rt::Container& stage, int appId, std::string appName, std::strin
     app.scheme_ = std::move(scheme);
     app.ver_ = AppUtil::getAppVerFromManifest();
     app.airVer_ = AppUtil::getAirVerFromManifest();
-    app.jishaDomain_ = defaultDomain();
+    app.jishaDomain_ = rt::host().settings.get("domain");
     if (!app.frameUpdater_) {
         app.frameUpdater_ = std::make_unique<FrameUpdater>(rt::player());
     }
-}
-
-std::string App::defaultDomain() {
-    return rt::host().settings.get("domain", "app.quillmarsh.example");
 }
 
 void App::reset() {

@@ -24,8 +24,6 @@ public:
     /// `stage` is the root of the display tree.
     static void setup(rt::Container& stage, int appId, std::string appName, std::string prefix,
                       std::string scheme);
-    /// The setting "domain": the host of the app server, and what jishaDomain() is after setup().
-    static std::string defaultDomain();
     static void setJishaDomain(std::string domain) { shared().jishaDomain_ = std::move(domain); }
     /// Back to the state before setup(), for the next game of this process.
     static void reset();

@@ -102,11 +102,12 @@ void Requester::sendAttempt() {
         rt::host().http.send(request_, [this](const rt::HttpResponse& response) { onResponse(response); });
 }
 
-// The response and the handlers are copied, since ending the call or disposing the requester may free them.
-void Requester::onResponse(rt::HttpResponse response) {
+// The body and the handlers are copied, since ending the call or disposing the requester may free them.
+void Requester::onResponse(const rt::HttpResponse& response) {
+    const std::string body = response.body.substr(0, maxReplyBytes_);
     if (response.status > 0) {
         httpStatusCode_ = response.status;
-        lastBody_ = response.body;
+        lastBody_ = body;
     }
     if (!response.ok()) {
         onFailure(describeFailure(response));
@@ -116,7 +117,7 @@ void Requester::onResponse(rt::HttpResponse response) {
     isFinished_ = true;
     retryCount_ = 0;
     if (const auto handler = successHandler) {
-        handler(response.body);
+        handler(body);
     }
 }
 

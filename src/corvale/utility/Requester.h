@@ -44,8 +44,9 @@ public:
     std::function<void(const std::string& description, int httpStatusCode, int retryCount)> errorHandler;
 
 protected:
-    /// Log lines go out under the name of `owner`.
-    explicit Requester(const Loggable& owner) : owner_(owner) {}
+    /// Log lines go out under the name of `owner`. Of a reply, only the first `maxReplyBytes` are passed on.
+    explicit Requester(const Loggable& owner, std::size_t maxReplyBytes = std::string::npos)
+        : owner_(owner), maxReplyBytes_(maxReplyBytes) {}
     ~Requester() = default;
 
     bool hasUrl() const { return !url_.empty(); }
@@ -61,13 +62,14 @@ protected:
 
 private:
     void sendAttempt();
-    void onResponse(rt::HttpResponse response);
+    void onResponse(const rt::HttpResponse& response);
     void onFailure(const std::string& description);
     void endAttempt();
     void startRetryTimer();
     void retry();
 
     const Loggable& owner_;
+    const std::size_t maxReplyBytes_;
     std::string url_;          ///< Without the cache-busting value.
     rt::HttpRequest request_;  ///< Its address is the one last sent.
     bool enableRetry_ = true;

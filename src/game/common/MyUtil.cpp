@@ -7,10 +7,10 @@
 #include "corvale/utility/TimeUtil.h"
 #include "corvale/utility/Utf8.h"
 #include "game/Main.h"
+#include "game/Setting.h"
 #include "game/system/SysUtil.h"
 #include "runtime/Player.h"
 #include "runtime/display/TextField.h"
-#include "runtime/host/Settings.h"
 #include "runtime/host/System.h"
 
 #include <algorithm>
@@ -34,10 +34,6 @@ MyUtil::Row cutRow(std::string_view line, std::string_view separator, std::size_
         row.push_back(std::move(piece));
     }
     return row;
-}
-
-void openApp(const std::string& settingKey, const std::string& defaultScheme) {
-    SysUtil::openUrl(rt::host().settings.get(settingKey, defaultScheme));
 }
 
 }  // namespace
@@ -166,13 +162,12 @@ void MyUtil::_review() {
 void MyUtil::_line(const std::string& message) {
     const std::string text =
         Main::getInstance()->appName + "\n" + message + "\n" + APP_LINK_LEAD + SysUtil::storeRedirectUrl();
-    SysUtil::openUrl(SysUtil::appServerUrl("/api_v1/line_ver2.php?in_msg=" + Str::urlEncode(text)));
+    SysUtil::openUrl(SysUtil::appServerUrl("/api_v1/line_ver2.php", {{"in_msg", text}}));
 }
 
 void MyUtil::_fb(const std::string& message) {
-    SysUtil::openUrl(
-        SysUtil::appServerUrl("/api_v1/fb.php?app_id=" + std::to_string(Main::getInstance()->appID) +
-                              "&fb_ins=1&in_msg=" + Str::urlEncode(message)));
+    SysUtil::openUrl(SysUtil::appServerUrl("/api_v1/fb.php",
+                                           {SysUtil::appIdField(), {"fb_ins", "1"}, {"in_msg", message}}));
 }
 
 void MyUtil::_line_friend() {
@@ -180,19 +175,19 @@ void MyUtil::_line_friend() {
 }
 
 void MyUtil::_line_kidou() {
-    openApp("messagingAppScheme", "line://");
+    SysUtil::openUrl(setting::messagingAppScheme.value());
 }
 
 void MyUtil::_tw_kidou() {
-    openApp("microblogAppScheme", "twitter://");
+    SysUtil::openUrl(setting::microblogAppScheme.value());
 }
 
 void MyUtil::_fb_kidou() {
-    openApp("messengerAppScheme", "fb-messenger://");
+    SysUtil::openUrl(setting::messengerAppScheme.value());
 }
 
 void MyUtil::_insta_kidou() {
-    openApp("photoAppScheme", "instagram://");
+    SysUtil::openUrl(setting::photoAppScheme.value());
 }
 
 }  // namespace game

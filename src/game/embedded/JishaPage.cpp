@@ -7,15 +7,13 @@
 #include "corvale/app/App.h"
 #include "corvale/utility/Device.h"
 #include "corvale/utility/Random.h"
-#include "corvale/utility/Str.h"
+#include "game/Setting.h"
 #include "runtime/Player.h"
-#include "runtime/host/Settings.h"
 #include "runtime/host/System.h"
 
 namespace game {
 
 using corvale::App;
-using corvale::Str;
 
 namespace {
 
@@ -31,7 +29,8 @@ std::string lowered(std::string text) {
 }
 
 bool hasScheme(const std::string& url, const auto& schemes) {
-    return std::ranges::any_of(schemes, [text = lowered(url)](auto scheme) { return text.starts_with(scheme); });
+    return std::ranges::any_of(schemes,
+                               [text = lowered(url)](auto scheme) { return text.starts_with(scheme); });
 }
 
 /// Of a web address; without user name and port.
@@ -42,9 +41,16 @@ std::string hostOf(std::string url) {
     return lowered(url.substr(0, url.find(':')));
 }
 
+std::string addressOf(const std::string& path, UrlQuery query) {
+    query.insert(query.begin(), {"app_id", std::to_string(App::id())});
+    query.insert(query.end(), {{"v_no", App::ver()}, {"airVer", App::airVer()}, {"platform", "native"}});
+    return httpsUrl(App::jishaDomain(), path, query);
+}
+
 bool isAdNetwork(const std::string& url) {
-    const std::string fragment = lowered(rt::host().settings.get("adHostFragment"));
-    return !fragment.empty() && hasScheme(url, WEB_SCHEMES) && hostOf(url).find(fragment) != std::string::npos;
+    const std::string fragment = lowered(setting::adHostFragment.value());
+    return !fragment.empty() && hasScheme(url, WEB_SCHEMES) &&
+           hostOf(url).find(fragment) != std::string::npos;
 }
 
 }  // namespace
@@ -62,10 +68,9 @@ int JishaPage::xGetRandom(int min, int max) {
     return corvale::Random::range(min, max);
 }
 
-JishaPage::JishaPage(const std::string& type, const std::string& pathAndQuery, Handlers handlers)
-    : url_(Str::format("https://{0}{1}&v_no={2}&airVer={3}&platform=native", App::jishaDomain(), pathAndQuery,
-                       App::ver(), App::airVer())),
-      isLoaded_(std::move(handlers.isLoaded)) {
+JishaPage::JishaPage(const std::string& type, const std::string& path, const UrlQuery& size,
+                     Handlers handlers)
+    : url_(addressOf(path, size)), isLoaded_(std::move(handlers.isLoaded)) {
     using enum NativeWebViewPackage::Kind;
     view_.setType(type);
     listeners_.push_back(view_.addEventListener(LoadComplete, [on = handlers.onComplete](auto&) { on(); }));

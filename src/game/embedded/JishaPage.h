@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/embedded/NativeWebViewPackage.h"
+#include "game/system/Utils/UrlVariables.h"
 
 namespace game {
 
@@ -23,8 +24,8 @@ public:
     /// Both ends included.
     static int xGetRandom(int min, int max);
 
-    /// `pathAndQuery` is on the app server; the app's versions are added to it.
-    JishaPage(const std::string& type, const std::string& pathAndQuery, Handlers handlers);
+    /// `path` is on the app server. `size` is the part of the query that tells the page how much room it has.
+    JishaPage(const std::string& type, const std::string& path, const UrlQuery& size, Handlers handlers);
 
     /// Without the cache-busting value.
     const std::string& url() const { return url_; }

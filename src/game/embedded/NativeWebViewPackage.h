@@ -35,6 +35,7 @@ public:
     std::string location() const { return webview ? webview->location() : ""; }
 
     rt::Subscription addEventListener(Kind kind, std::function<void(Event&)> listener);
+    static void removeEventListener(rt::Subscription& listener) { listener.reset(); }
 
 private:
     /// False when a listener has cancelled the event.

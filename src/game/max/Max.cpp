@@ -1,11 +1,9 @@
 #include "game/max/Max.h"
 
-#include <stdexcept>
-
 #include "corvale/core/Log.h"
+#include "corvale/utility/Device.h"
 #include "game/max/stub/MaxStub.h"
 #include "runtime/Player.h"
-#include "runtime/host/System.h"
 
 namespace game {
 
@@ -13,12 +11,8 @@ namespace {
 
 constexpr const char* LOG_NAME = "Max";
 
-bool isMadeBy(const char* maker) {
-    return rt::host().system.device().manufacturer.find(maker) != std::string::npos;
-}
-
 bool isPhone() {
-    return isMadeBy("iOS") || isMadeBy("Android");
+    return corvale::Device::isIos() || corvale::Device::isAndroid();
 }
 
 }  // namespace
@@ -29,13 +23,12 @@ std::shared_ptr<Max> Max::service() {
 }
 
 bool Max::isSupported() {
-    return isPhone() || isMadeBy("Windows");
+    return isPhone() || corvale::Device::isWindows();
 }
 
 std::string Max::extensionVersion() {
-    if (const auto version = rt::host().plugins.version(EXTENSION_ID)) return *version;
-    corvale::Log::logError(LOG_NAME, "getExtensionVersion() @ Error: the plug-in is not packaged with the app");
-    return "ERROR";
+    return PluginLink::versionOf(EXTENSION_ID,
+                                 [](const auto& why) { corvale::Log::logError(LOG_NAME, why); });
 }
 
 Max::Max() {
@@ -43,35 +36,31 @@ Max::Max() {
 }
 
 void Max::setup(rt::Container& stage, double stubRVDelaySec, double stubAdScale) {
-    if (context || stub) return;
+    if (context.isOpen() || stub) return;
+    const auto route = std::bind_front(&Max::onStatus, this);
     if (isPhone()) {
-        context = rt::host().plugins.open(EXTENSION_ID);
-        if (!context) throw std::runtime_error(std::string("cannot open the plug-in ") + EXTENSION_ID);
+        context = PluginLink::require(EXTENSION_ID);
+        status = context.listen({}, route);
     } else {
         stub = rt::make<MaxStub>(stage, stubRVDelaySec, stubAdScale);
+        status = stub->status.subscribe(route);
     }
-    status = (stub ? stub->status : context->status).subscribe(std::bind_front(&Max::onStatus, this));
 }
 
 void Max::dispose() {
     status.reset();
     if (stub) stub->dispose();
     stub.reset();
-    context.reset();
+    context = {};
     if (instance.get() == this) instance.reset();
 }
 
-rt::Subscription Max::addEventListener(const std::string& type, std::function<void(const MaxEvent&)> listener) {
-    return listeners[type].subscribe(std::move(listener));
-}
-
 bool Max::call(const std::string& name, const std::vector<rt::PluginValue>& arguments) const {
-    return context && context->call(EXTENSION_ID + ("." + name), arguments) == rt::PluginValue(true);
+    return context.call(EXTENSION_ID + ("." + name), arguments) == rt::PluginValue(true);
 }
 
-void Max::onStatus(const std::string& code, const std::string& detail) {
-    if (const auto found = listeners.find(code); found != listeners.end())
-        found->second.notify(MaxEvent::fromStatus(code, detail));
+void Max::onStatus(const PluginEvent& event) const {
+    dispatchEvent(MaxEvent::fromStatus(event.type, event.data));
 }
 
 void Max::initializeSdk(bool enableVerboseLogging) {
@@ -95,7 +84,8 @@ void Max::setDoNotSell(bool doNotSell) {
     call("SetDoNotSell", {doNotSell});
 }
 
-void Max::setConsentFlowSettings(bool showFlow, const std::string& privacyPolicyUrl, const std::string& termsOfServiceUrl) {
+void Max::setConsentFlowSettings(bool showFlow, const std::string& privacyPolicyUrl,
+                                 const std::string& termsOfServiceUrl) {
     call("SetConsentFlowSettings", {showFlow, privacyPolicyUrl, termsOfServiceUrl});
 }
 
@@ -186,7 +176,8 @@ void Max::createMRec(const std::string& adUnitId) {
 
 void Max::updateMRecPosition(const std::string& adUnitId, double pctWidth, int centerX, int centerY) {
     if (stub) stub->updateMRecPosition(pctWidth, centerX, centerY);
-    call("UpdateMRecPosition", {adUnitId, pctWidth, static_cast<double>(centerX), static_cast<double>(centerY)});
+    call("UpdateMRecPosition",
+         {adUnitId, pctWidth, static_cast<double>(centerX), static_cast<double>(centerY)});
 }
 
 void Max::showMRec(const std::string& adUnitId) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
 #include "game/max/MaxAdViewPosition.h"
 #include "game/max/MaxEvent.h"
+#include "game/system/Utils/EventDispatcher.h"
+#include "game/system/Utils/PluginLink.h"
 #include "runtime/Ref.h"
-#include "runtime/host/Plugins.h"
 
 namespace rt {
 class Container;
@@ -19,7 +19,7 @@ class MaxStub;
 
 /// The app's side of the ad-mediation plug-in: one named call for each operation, and typed events. Off the
 /// phones a stub answers. Before `setup` a call does nothing and a query answers false.
-class Max {
+class Max : public EventDispatcher<MaxEvent> {
 public:
     static constexpr const char* EXTENSION_ID = "jp.quillmarsh.Max";
 
@@ -33,15 +33,14 @@ public:
     void setup(rt::Container& stage, double stubRVDelaySec = 5, double stubAdScale = 2);
     /// The next `service` is a fresh bridge.
     void dispose();
-    rt::Subscription addEventListener(const std::string& type, std::function<void(const MaxEvent&)> listener);
-
     void initializeSdk(bool enableVerboseLogging = false);
     bool isInitializedSdk() const;
 
     void setHasUserConsent(bool hasUserConsent);
     void setIsAgeRestrictedUser(bool isAgeRestrictedUser);
     void setDoNotSell(bool doNotSell);
-    void setConsentFlowSettings(bool showFlow, const std::string& privacyPolicyUrl, const std::string& termsOfServiceUrl = {});
+    void setConsentFlowSettings(bool showFlow, const std::string& privacyPolicyUrl,
+                                const std::string& termsOfServiceUrl = {});
     void setDebugUserGeographyGDPR();
     bool isMuted() const;
     void setMute(bool enable);
@@ -75,14 +74,13 @@ private:
 
     /// The plug-in's answer as a flag.
     bool call(const std::string& name, const std::vector<rt::PluginValue>& arguments = {}) const;
-    void onStatus(const std::string& code, const std::string& detail);
+    void onStatus(const PluginEvent& event) const;
 
     static inline std::shared_ptr<Max> instance;
 
-    std::shared_ptr<rt::Plugin> context;
+    PluginLink context;
     rt::Ref<MaxStub> stub;
     rt::Subscription status;
-    std::map<std::string, rt::Signal<const MaxEvent&>> listeners;  ///< By event type.
 };
 
 }  // namespace game

@@ -33,13 +33,14 @@ class Zengamen;
 
 /// Decides whether and how advertising and our own promotion appear. The game ships in the no-ad mode: the
 /// promotion and the app wall show, no banner or interstitial does, and the screens grant their rewards
-/// without asking for a video.
+/// without asking for a video. Its source is in one file for each concern, AdManager*.cpp.
 class AdManager : public SystemBaseClass, public SceneAds {
 public:
     using InterAdHook = std::function<void(bool isVideoAd, const std::string& interAdType)>;
     using LoadCallback = std::function<void(bool success)>;
 
-    explicit AdManager(std::string lang = "ja", bool enableDebugLog = false, corvale::ILogger* mirror = nullptr);
+    explicit AdManager(std::string lang = "ja", bool enableDebugLog = false,
+                       corvale::ILogger* mirror = nullptr);
     ~AdManager() override;
 
     // Set-up. Start-up calls all but the last two before anything else is asked of the manager.
@@ -49,7 +50,8 @@ public:
     void useJishaWall(std::string frameName, std::string closeButtonName, std::string titleName);
     void useInterAdMC(InterAdHook interAdStartCallback = {}, InterAdHook interAdEndCallback = {});
     /// Without ads the network does not matter, and the arguments are ignored.
-    void setNetworkWatcher(bool isRegularNetworkCheck, SceneClass failedSceneClass, unsigned intervalSec = 180);
+    void setNetworkWatcher(bool isRegularNetworkCheck, SceneClass failedSceneClass,
+                           unsigned intervalSec = 180);
     void setVideoLoading(rt::Ref<corvale::BaseVideoLoading> videoLoading);
     /// The outcome of the opt-in chain. May come more than once.
     void setup(std::optional<std::string> idfa, bool canRequestAds);
@@ -212,6 +214,7 @@ private:
     void stopWaiting();
     void suspendForVideo();
     void countView(const char* key, std::int64_t& lastViewMs);
+    void reportVideo() const;
     void endVideoRequest(const std::string& result);
     void warnDeprecated(const std::string& operation) const;
 

@@ -1,7 +1,6 @@
 #include "game/system/MyAnalytics.h"
 
 #include "corvale/utility/Device.h"
-#include "game/Main.h"
 #include "game/system/MainShori.h"
 #include "game/system/SaveData/SaveKeys.h"
 #include "game/system/SysUtil.h"
@@ -80,13 +79,14 @@ bool MyAnalytics::isAlreadySent(const MyAnalyticsEvent& event) const {
 }
 
 std::string MyAnalytics::urlFor(const MyAnalyticsEvent& event) const {
-    std::string url =
-        SysUtil::appServerUrl("/api_v1/send_event_ver2.php") +
-        Str::format("?app_id={0}&os={1}&v_no={2}&event_user_kubun={3}", main->appID, Device::isIos() ? 1 : 2,
-                    Str::urlEncode(MainShori::vNo), getFromDB(SaveKeys::EVENT_USER_KUBUN).asInt());
+    UrlQuery query{SysUtil::appIdField(),
+                   {"os", Device::isIos() ? "1" : "2"},
+                   {"v_no", MainShori::vNo},
+                   {"event_user_kubun", std::to_string(getFromDB(SaveKeys::EVENT_USER_KUBUN).asInt())}};
     if (getFromDB(SaveKeys::INSTALL).asInt() == 1)
-        url += "&install_date=" + Str::urlEncode(getFromDB(SaveKeys::INSTALL_DATE).asString());
-    return url + "&prefix=" + Str::urlEncode(event.eventName);
+        query.emplace_back("install_date", getFromDB(SaveKeys::INSTALL_DATE).asString());
+    query.emplace_back("prefix", event.eventName);
+    return SysUtil::appServerUrl("/api_v1/send_event_ver2.php", query);
 }
 
 void MyAnalytics::onDelivered() {

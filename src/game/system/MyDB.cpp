@@ -20,19 +20,20 @@ std::string todayLabel() {
     return corvale::TimeUtil::format(corvale::TimeUtil::now(), "yyyy-MM-dd");
 }
 
-std::string pingUrl(const std::string& mode) {
-    const Main& main = *Main::getInstance();
-    return SysUtil::appServerUrl("/install/" + main.appPrefix + "_install.php") +
-           "?ram=" + std::to_string(corvale::Random::range(1, CACHE_BUSTER_MAX)) +
-           "&os=" + (corvale::Device::isIos() ? "1" : "2") + "&mode=" + mode +
-           "&app_id=" + std::to_string(main.appID);
+std::string pingUrl(const std::string& mode, const std::string& installDate = {}) {
+    UrlQuery query{{"ram", std::to_string(corvale::Random::range(1, CACHE_BUSTER_MAX))},
+                   {"os", corvale::Device::isIos() ? "1" : "2"},
+                   {"mode", mode},
+                   SysUtil::appIdField()};
+    if (!installDate.empty()) query.emplace_back("install_date", installDate);
+    return SysUtil::appServerUrl("/install/" + Main::getInstance()->appPrefix + "_install.php", query);
 }
 
 std::optional<std::string> duePing(const SaveData& data) {
     if (data.get(SaveKeys::INSTALL).asInt() != 1) return pingUrl("ini");
     const std::string installDate = data.get(SaveKeys::INSTALL_DATE).asString();
     if (installDate.empty() || data.get(LAST_PING_DATE_KEY).asString() == todayLabel()) return std::nullopt;
-    return pingUrl("act") + "&install_date=" + corvale::Str::urlEncode(installDate);
+    return pingUrl("act", installDate);
 }
 
 void recordPing(BaseSharedObject& store) {

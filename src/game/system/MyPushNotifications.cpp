@@ -4,14 +4,13 @@
 
 #include "corvale/utility/FileUtil.h"
 #include "corvale/utility/TimeUtil.h"
-#include "game/Main.h"
+#include "game/Setting.h"
 #include "game/system/SysUtil.h"
 #include "game/system/Utils/DateText.h"
 #include "game/system/Utils/PendingCallback.h"
 #include "game/system/Utils/UrlVariables.h"
 #include "runtime/Player.h"
 #include "runtime/host/Files.h"
-#include "runtime/host/Settings.h"
 
 namespace game {
 
@@ -44,8 +43,6 @@ std::string serviceConfiguration(bool notificationsWhenActive, bool sandboxMode)
 MyPushNotifications::MyPushNotifications(bool enableDebugLog, corvale::ILogger* mirror)
     : NotificationService("MyPushNotifications", "push-notifications", enableDebugLog, mirror),
       apiHelper("MyPushNotifications_API", enableDebugLog),
-      baseUrl("https://" + rt::host().settings.get("pushDomain", "push.quillmarsh.example") +
-              "/api/v1/firebase_token"),
       env(isDevelopmentBuild() ? "development" : "production") {}
 
 void MyPushNotifications::initialize(bool notificationsWhenActive, bool sandboxMode) {
@@ -141,10 +138,9 @@ void MyPushNotifications::checkToken(const std::string& token) {
 }
 
 void MyPushNotifications::reportToken(const std::string& token, const std::optional<std::string>& oldToken) {
-    std::string url = baseUrl + Str::format("?app_id={0}&os={1}&env={2}&token={3}", main->appID,
-                                            SysUtil::osText(), env, Str::urlEncode(token));
-    if (oldToken) url += "&old_token=" + Str::urlEncode(*oldToken);
-    apiHelper.setUrl(url);
+    UrlQuery query{SysUtil::appIdField(), {"os", SysUtil::osText()}, {"env", env}, {"token", token}};
+    if (oldToken) query.emplace_back("old_token", *oldToken);
+    apiHelper.setUrl(httpsUrl(setting::pushDomain.value(), "/api/v1/firebase_token", query));
     apiHelper.setMethod("POST");
     apiHelper.sendRequest();
 }

@@ -39,7 +39,6 @@ private:
     void logNotification(const PluginEvent& event) const;
 
     ApiHelper apiHelper;
-    const std::string baseUrl;
     const std::string env;
     bool initialized = false;
     bool serviceRegistering = false;

@@ -4,12 +4,10 @@
 #include <cstdlib>
 
 #include "corvale/utility/Device.h"
-#include "game/Main.h"
+#include "game/Setting.h"
 #include "game/system/MyTenjinConversionMap.h"
 #include "game/system/SysUtil.h"
 #include "game/tenjin/TenjinExtension.h"
-#include "runtime/Player.h"
-#include "runtime/host/Settings.h"
 
 namespace game {
 
@@ -40,8 +38,8 @@ MyTenjin::MyTenjin(bool enableDebugLog)
     isSupportedPlatform = TenjinExtension::isSupported();
 
     apiHelper.successHandler = [this](const std::string& reply) { apiSuccessHandler(reply); };
-    apiHelper.setUrl(SysUtil::appServerUrl(Str::format("/tenjin/get_tenjin_stat.php?app_id={0}&os={1}",
-                                                       main->appID, SysUtil::osText())));
+    apiHelper.setUrl(SysUtil::appServerUrl("/tenjin/get_tenjin_stat.php",
+                                           {SysUtil::appIdField(), {"os", SysUtil::osText()}}));
     apiHelper.sendRequest();
 }
 
@@ -84,7 +82,7 @@ void MyTenjin::initialize() {
 
     logInfo(Str::format("initialize() @ 初期化開始... (送信レベル: {0})", eventSendLevel));
     TenjinExtension& plugin = TenjinExtension::service();
-    plugin.setup(rt::host().settings.get("tenjinApiKey"));
+    plugin.setup(setting::tenjinApiKey.value());
     if (isEnabledDebugLog && Device::isIos()) plugin.debugLogs();
     if (!*isOptIn) plugin.optOut();
     isInitialized = true;
@@ -135,9 +133,10 @@ void MyTenjin::updatePostbackConversionValue(bool force) {
     const std::string coarse = MyTenjinConversionMap::ConvertLtvToCoarseValue(ltv);
     const bool changed =
         fine != getFromDB(FINE_VALUE_KEY).asInt() || coarse != getFromDB(COARSE_VALUE_KEY, "low").asString();
-    logInfo(Str::format("updatePostbackConversionValue() @ ltv: {0} conversionValue: {1} coarseValue: {2} "
-                        "isNeedsUpdatePostback: {3}",
-                        ltv, fine, coarse, changed));
+    logInfo(
+        Str::format("updatePostbackConversionValue() @ ltv: {0} conversionValue: {1} coarseValue: {2} "
+                    "isNeedsUpdatePostback: {3}",
+                    ltv, fine, coarse, changed));
     if (!changed && !force) return;
 
     TenjinExtension::service().updatePostbackConversionValue(fine, coarse, false);

@@ -4,6 +4,7 @@
 #include "corvale/utility/Random.h"
 #include "corvale/utility/Str.h"
 #include "game/Main.h"
+#include "game/Setting.h"
 #include "game/lib/ServerAccess/MyServerAccessManager.h"
 #include "game/system/AdManager.h"
 #include "game/system/MainShori.h"
@@ -15,7 +16,6 @@
 #include "game/system/SaveData/BaseSharedObject.h"
 #include "game/system/SaveData/SaveKeys.h"
 #include "runtime/Player.h"
-#include "runtime/host/Settings.h"
 #include "runtime/host/System.h"
 
 #include <nlohmann/json.hpp>
@@ -44,12 +44,16 @@ std::string numbered(const std::string& name, int number, int digits = 3) {
 
 }  // namespace
 
-std::string SysUtil::appServerUrl(const std::string& path) {
-    return "https://" + app().domain + path;
+std::string SysUtil::appServerUrl(const std::string& path, const UrlQuery& query) {
+    return httpsUrl(app().domain, path, query);
+}
+
+UrlQuery::value_type SysUtil::appIdField() {
+    return {"app_id", std::to_string(app().appID)};
 }
 
 std::string SysUtil::webHostUrl(const std::string& path) {
-    return "https://" + rt::host().settings.get("webDomain", "www.quillmarsh.example") + path;
+    return httpsUrl(setting::webDomain.value(), path);
 }
 
 std::string SysUtil::osText() {
@@ -65,13 +69,13 @@ void SysUtil::openPrivacyPolicy(const std::string& lang) {
 }
 
 void SysUtil::openContact() {
-    openUrl(appServerUrl("/api_v1/toiawase.php?app_name=" + Str::urlEncode(app().appName) +
-                         "&app_ver=" + Str::urlEncode(MainShori::vNo) +
-                         "&qm_user_id=" + Str::urlEncode(getUserIdForContact())));
+    openUrl(appServerUrl(
+        "/api_v1/toiawase.php",
+        {{"app_name", app().appName}, {"app_ver", MainShori::vNo}, {"qm_user_id", getUserIdForContact()}}));
 }
 
 void SysUtil::openReview() {
-    openUrl(appServerUrl("/api_v1/review.php?app_id=" + std::to_string(app().appID)));
+    openUrl(appServerUrl("/api_v1/review.php", {appIdField()}));
 }
 
 void SysUtil::openLineFriend() {
@@ -79,7 +83,8 @@ void SysUtil::openLineFriend() {
 }
 
 void SysUtil::openOfficialTwitter() {
-    openUrl(rt::host().settings.get("officialAccountURL", webHostUrl("/social")));
+    openUrl(setting::officialAccountURL.isSet() ? setting::officialAccountURL.value()
+                                                : webHostUrl("/social"));
 }
 
 std::string SysUtil::storeRedirectUrl(const std::optional<std::string>& appPrefix) {

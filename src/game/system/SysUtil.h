@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/system/Utils/UrlVariables.h"
+
 namespace rt {
 class Picture;
 }
@@ -20,9 +22,10 @@ public:
 
     // Web pages, opened in the system browser
 
-    /// The address of a path, with its query, on the app server.
-    static std::string appServerUrl(const std::string& path);
-    /// The same on the host of the legal pages: the setting "webDomain".
+    static std::string appServerUrl(const std::string& path, const UrlQuery& query = {});
+    /// How a query tells a server which app is asking.
+    static UrlQuery::value_type appIdField();
+    /// On the host of the legal pages.
     static std::string webHostUrl(const std::string& path);
     /// What the servers call this device's system: "ios", "android" or "other".
     static std::string osText();

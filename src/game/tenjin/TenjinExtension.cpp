@@ -1,7 +1,5 @@
 #include "game/tenjin/TenjinExtension.h"
 
-#include <stdexcept>
-
 #include "corvale/core/Log.h"
 #include "corvale/utility/Device.h"
 
@@ -39,8 +37,7 @@ TenjinExtension::TenjinExtension() {
 
 void TenjinExtension::setup(const std::string& apiKey) {
     if (context.isOpen() || !isSupported()) return;
-    const PluginLink opened(EXTENSION_ID);
-    if (!opened.isOpen()) throw std::runtime_error(std::string("cannot open ") + EXTENSION_ID);
+    const PluginLink opened = PluginLink::require(EXTENSION_ID);
     opened.call("QMRTenjinSetup", {apiKey});
     context = opened;
 }

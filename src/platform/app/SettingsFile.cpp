@@ -1,12 +1,13 @@
 #include "platform/app/SettingsFile.h"
 
 #include <QFile>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace platform {
 
-rt::Settings readSettingsFile(const std::string& path) {
+rt::Settings readSettingsFile(const std::string& path, const std::vector<std::string>& knownKeys) {
     const auto fault = [&](const std::string& what) { return std::runtime_error(path + ": " + what); };
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) throw fault(file.errorString().toStdString());
@@ -22,6 +23,7 @@ rt::Settings readSettingsFile(const std::string& path) {
 
     rt::Settings settings;
     for (const auto& [key, value] : document.items()) {
+        if (std::ranges::count(knownKeys, key) == 0) throw fault("there is no setting \"" + key + "\"");
         if (!value.is_string() && !value.is_number_integer()) {
             throw fault("\"" + key + "\" must be a text or a whole number");
         }

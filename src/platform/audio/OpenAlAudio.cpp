@@ -3,6 +3,8 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -16,6 +18,24 @@ namespace {
 constexpr int kPumpMs = 10;
 constexpr double kCompletionLeadMs = 50;  ///< A pump's interval, and what the mixer takes at one go.
 constexpr int kPumpsBeforeSleep = 50;
+
+/// Discards standard error while it lives.
+class MutedErrors {
+public:
+    MutedErrors() {
+        const int nowhere = ::open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedErrors(const MutedErrors&) = delete;
+    ~MutedErrors() {
+        dup2(original_, STDERR_FILENO);
+        close(original_);
+    }
+
+private:
+    int original_ = dup(STDERR_FILENO);
+};
 
 }  // namespace
 
@@ -130,6 +150,8 @@ private:
 };
 
 std::unique_ptr<OpenAlAudio> OpenAlAudio::open(std::string soundDir) {
+    // Without a sound card ALSA prints a page about it; the caller says it in a line.
+    const MutedErrors muted;
     auto device = Device::open(alcOpenDevice(nullptr), false);
     if (!device) return nullptr;
     return std::unique_ptr<OpenAlAudio>(new OpenAlAudio(std::move(device), std::move(soundDir)));

@@ -32,9 +32,15 @@ public:
 private:
     void abort() {
         lifetime_.revoke();
-        if (QNetworkReply* reply = std::exchange(reply_, nullptr)) {
-            reply->abort();
+        QNetworkReply* reply = std::exchange(reply_, nullptr);
+        if (!reply) return;
+        // Qt reports an error one event before the end. Aborting in between would be a second error, which
+        // it calls an internal problem.
+        if (reply->error() == QNetworkReply::NoError) reply->abort();
+        if (reply->isFinished()) {
             reply->deleteLater();
+        } else {
+            QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
         }
     }
 

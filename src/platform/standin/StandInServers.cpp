@@ -4,8 +4,10 @@
 #include <map>
 
 #include "runtime/Player.h"
+#include "runtime/art/Library.h"
 #include "runtime/host/Clock.h"
 #include "runtime/host/Files.h"
+#include "runtime/host/Graphics.h"
 
 namespace platform {
 namespace {
@@ -35,6 +37,14 @@ bool isPlaceholder(const QUrl& url, const char* domain) {
     return url.scheme() == "https" && (url.host().isEmpty() || url.host().endsWith(domain));
 }
 
+/// The pages take their pictures from the game's art.
+rt::HttpResponse pictureReply(const std::string& name) {
+    constexpr int kFastestPacking = 100;
+    const auto picture = rt::player().library().findPicture(name);
+    if (!picture) return {404};
+    return {200, rt::host().graphics.encode(*picture, rt::ImageFormat::Png, kFastestPacking), "image/png"};
+}
+
 std::string pageFile(const QString& path) {
     const auto page = kPages.find(path);
     return rt::host().files.assetPath("pages/" + (page == kPages.end() ? "unlinked" : page->second) +
@@ -53,6 +63,7 @@ std::optional<rt::HttpResponse> standInServers::answer(const rt::HttpRequest& re
     for (const auto& [start, body] : kReplies) {
         if (path.startsWith(start)) return rt::HttpResponse{200, body};
     }
+    if (path.startsWith("/pictures/")) return pictureReply(url.fileName().toStdString());
     const auto page = rt::host().files.read(pageFile(path));
     return page ? rt::HttpResponse{200, *page, "text/html; charset=utf-8"} : rt::HttpResponse{404};
 }

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QImage>
-#include <QTextBrowser>
-#include <map>
+#include <vector>
 
 #include "platform/web/PageView.h"
+#include "platform/web/PageWidget.h"
 
 namespace platform {
 
 class GameWindow;
 
-/// The window's web view: a text browser laid over the game. It runs no scripts, and all it shows comes
+/// The window's web view: a `PageWidget` laid over the game. It runs no scripts, and all it shows comes
 /// through `rt::Http`, so a page cannot reach local files.
 class BrowserView : public PageView {
 public:
@@ -20,26 +19,16 @@ public:
     void setVisible(bool visible) override;
 
 private:
-    class Document;
-
-    struct Picture {
-        std::unique_ptr<rt::HttpCall> call;
-        QImage image;   ///< Null until it has arrived, and when it is broken.
-        QImage fitted;  ///< At the size at which it is shown.
-    };
-
     void showPage() override;
     void place();
-    void relayout();
-    void open(const QUrl& link);
-    QImage picture(const QUrl& source);
-    const QImage& fit(Picture& picture) const;
+    void fetchPicture(const QUrl& name);
 
     GameWindow& window_;
-    std::map<std::string, Picture> pictures_;  ///< Those of the shown page, by address.
-    std::unique_ptr<QTextDocument> document_;
-    std::unique_ptr<QTextBrowser> browser_;
+    PageWidget widget_;
+    std::vector<std::unique_ptr<rt::HttpCall>> pictureCalls_;  ///< Those of the shown page.
     rt::Subscription resized_;
+    rt::Subscription pictureWanted_;
+    rt::Subscription linkTapped_;
 };
 
 /// Makes the views of one window.

@@ -7,11 +7,11 @@
 namespace platform {
 namespace {
 
-/// Laying out more than this would hold up the game for many frames.
+/// Bounds the time and the memory that laying a page out can take.
 constexpr std::size_t kMaxPageBytes = 256 << 10;
 
 std::string titleOf(const std::string& html) {
-    static const QRegularExpression pattern("<title[^>]*>([^<]*)<",
+    static const QRegularExpression pattern("<title[^>]{0,100}>([^<]{0,1000})<",
                                             QRegularExpression::CaseInsensitiveOption);
     const QString title = pattern.match(QString::fromStdString(html)).captured(1);
     return QTextDocumentFragment::fromHtml(title).toPlainText().simplified().toStdString();

@@ -3,9 +3,9 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QTimer>
 
+#include "platform/web/PageWidget.h"
 #include "platform/window/GameWindow.h"
 #include "runtime/draw/Picture.h"
 
@@ -24,7 +24,6 @@ constexpr const char* kStyle = R"(
     #veil { background: rgba(0, 0, 0, 130); }
     #card { background: #f4f4f7; border-radius: %1px; }
     #title { font-weight: bold; }
-    QTextBrowser { background: white; border: none; }
     QPushButton { background: #e0e4ee; color: #1f5fd0; font-weight: bold; border: none; border-radius: %2px;
                   padding: %2px; }
     QPushButton:pressed { background: #c5ccdd; })";
@@ -69,10 +68,10 @@ public:
     }
 
     void addPage(const std::string& html) {
-        auto* page = new QTextBrowser;
+        auto* page = new PageWidget;
         page->setFixedHeight(pixels(kPageHeight));
-        page->document()->setDocumentMargin(pixels(kPadding));
-        page->setHtml(QString::fromStdString(html));
+        page->setScale(window_.stageScale());
+        page->setHtml(html);
         column_->addWidget(page);
     }
 

@@ -1,14 +1,8 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include <map>
-
 #include "game/system/AdManager.h"
-#include "game/system/MainShori.h"
-#include "platform/standin/StandInServers.h"
 #include "platform/web/WindowlessWebViews.h"
-#include "support/GameFixture.h"
+#include "support/ServicesFixture.h"
 
 namespace game {
 
@@ -20,17 +14,9 @@ inline constexpr const char* ALL_UNITS =
     "&max_re_and=rv&max_in_and=is&max_ban_and=bn&max_rec_and=mr"
     "&max_re_ios=i-rv&max_in_ios=i-is&max_ban_ios=i-bn&max_rec_ios=i-mr";
 
-/// A game whose app server gives the `replies` that a test sets.
-class AdFixture : public GameFixture {
+class AdFixture : public ServicesFixture {
 protected:
-    explicit AdFixture(platform::DeviceProfile device) : GameFixture({.device = device}) {
-        host.http.responder = [this](const rt::HttpRequest& request) {
-            for (const auto& [path, reply] : replies) {
-                if (request.url.find(path) != std::string::npos) return reply;
-            }
-            return platform::standInServers::answer(request);
-        };
-    }
+    explicit AdFixture(DeviceProfile device) : ServicesFixture({.device = device}) {}
 
     AdManager& ads() { return *main().adManager; }
     platform::PageView* page() { return host.webViews().shown(); }
@@ -49,9 +35,6 @@ protected:
         }
         return urls;
     }
-
-    /// By path; an empty reply is silence.
-    std::map<std::string, std::optional<rt::HttpResponse>> replies;
 };
 
 }  // namespace game

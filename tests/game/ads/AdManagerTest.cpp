@@ -29,6 +29,10 @@ TEST_F(ReviewModeTest, IsOnForTheVersionUnderReviewAndForNonsense) {
     EXPECT_THAT(requested(REVIEW_PATH), IsEmpty());
 }
 
+struct WithAds : AdManager {
+    bool isNoAdMode() const override { return false; }
+};
+
 class DesktopAdsTest : public AdFixture {
 protected:
     DesktopAdsTest() : AdFixture(platform::DeviceProfile::Desktop) { finishSceneChange(); }
@@ -72,9 +76,6 @@ TEST_F(DesktopAdsTest, WithoutAVideoARequestTimesOutAndTheDebugModesAnswerAtOnce
 }
 
 TEST_F(DesktopAdsTest, OnlyAManagerWithAdsShowsTheIdleInterstitialInPlaceOfTheBanner) {
-    struct WithAds : AdManager {
-        bool isNoAdMode() const override { return false; }
-    };
     serve(UNITS_PATH, ALL_UNITS);
     WithAds manager;
     manager.useInterAdMC();
@@ -99,6 +100,42 @@ TEST_F(DesktopAdsTest, OnlyAManagerWithAdsShowsTheIdleInterstitialInPlaceOfTheBa
     EXPECT_FALSE(main().soundMaster->sm->isMuted());
     EXPECT_TRUE(dummyAd("Max_320x50"));
     EXPECT_FALSE(dummyAd("Max_300x250"));
+}
+
+TEST_F(DesktopAdsTest, TheNetworkDialogStaysUntilARetryGetsThroughOrClosesToTheFailedScene) {
+    host.settings().set("adProbeURL", "https://probe.test/");
+    WithAds manager;
+    manager.setNetworkWatcher(true, SceneClass::SelectScene, 1);
+    rt::Ref<rt::Clip> dialog;
+    const auto loseNetwork = [&] {
+        replies["probe.test"] = rt::HttpResponse{500};
+        tickUntil([&] { return !manager.isNetworkReachable(); });
+        manager.openNetworkErrorPop(main(), 320, 480);
+        dialog = dynamic_cast<rt::Clip&>(*main().children().back()).child("mc_contents");
+        tick(24);
+    };
+    const auto retry = [&] {
+        tap(*dialog->child("mc_retryBtn"));
+        EXPECT_FALSE(dialog->child("mc_retryBtn")->isShown());
+        host.wait(5000);
+        tick(3);
+    };
+
+    loseNetwork();
+    EXPECT_FALSE(manager.isEnableInterAd());
+    retry();
+    EXPECT_TRUE(dialog->child("mc_retryBtn")->isShown());
+    serve("probe.test", "");
+    retry();
+    EXPECT_FALSE(manager.isOpenNetworkErrorPop() || main().sceneController->isChanging());
+    EXPECT_TRUE(manager.isEnableInterAd());
+
+    loseNetwork();
+    tap(*dialog->child("mc_closeBtn"));
+    tick(3);
+    EXPECT_TRUE(manager.transitioningFailedScene() && main().sceneController->isChanging());
+    manager.unHideAllAds();
+    EXPECT_FALSE(manager.transitioningFailedScene()) << "no later loss would open the dialog";
 }
 
 TEST_F(DesktopAdsTest, TheWatcherGivesUpAtTheThirdFailureAndResumesACheckThatWasCutShort) {

@@ -36,12 +36,11 @@ protected:
         host.wait(5);
     }
     int count(const std::string& call) const { return static_cast<int>(std::ranges::count(calls, call)); }
-    void failLoad() { plugin.status.notify("didFailToLoad", "AdUnitID:rv"); }
+    void failLoad() { max.status.notify("didFailToLoad", "AdUnitID:rv"); }
 
-    platform::StandInPlugin& plugin = host.plugins().get("jp.quillmarsh.Max");
-    /// Without the prefix and the queries.
-    std::vector<std::string> calls;
-    rt::Subscription listener = plugin.called.subscribe([this](const std::string& name, const auto&) {
+    platform::StandInPlugin& max = plugin("jp.quillmarsh.Max");
+    /// Fills `calls`, without the prefix and the queries.
+    rt::Subscription listener = max.called.subscribe([this](const std::string& name, const auto&) {
         const std::string call = name.substr(name.rfind('.') + 1);
         if (!call.starts_with("Is")) calls.push_back(call);
     });
@@ -86,17 +85,17 @@ TEST_F(MediationTest, ConsentThatArrivesAfterTheExitStartsNothing) {
 }
 
 TEST_F(MediationTest, AFailedStartCanBeTriedAgain) {
-    plugin.on("jp.quillmarsh.Max.SetConsentFlowSettings", [](auto&) { throw std::runtime_error("broken"); });
+    max.on("jp.quillmarsh.Max.SetConsentFlowSettings", [](auto&) { throw std::runtime_error("broken"); });
     startSdk();
     EXPECT_EQ(host.system.countLogged("SDK 初期化失敗: broken"), 1);
-    plugin.accept({"jp.quillmarsh.Max.SetConsentFlowSettings"});
+    max.accept({"jp.quillmarsh.Max.SetConsentFlowSettings"});
     ads().setup("id", true);
     host.wait(5);
     EXPECT_TRUE(ads().isReadyRewardedAd());
 }
 
 TEST_F(MediationTest, FailedLoadsBackOffAndHoldStillWhileSuspended) {
-    plugin.accept({"jp.quillmarsh.Max.LoadRewardedAd"});
+    max.accept({"jp.quillmarsh.Max.LoadRewardedAd"});
     startSdk();
     const auto secondsToRetry = [this] {
         calls.clear();
@@ -106,7 +105,7 @@ TEST_F(MediationTest, FailedLoadsBackOffAndHoldStillWhileSuspended) {
         return seconds;
     };
     for (const int seconds : {2, 4, 8, 16, 16}) EXPECT_EQ(secondsToRetry(), seconds);
-    plugin.status.notify("didLoad", "AdUnitID:rv");
+    max.status.notify("didLoad", "AdUnitID:rv");
     EXPECT_EQ(secondsToRetry(), 2);
 
     for (const bool failsFirst : {true, false}) {
@@ -123,14 +122,13 @@ TEST_F(MediationTest, FailedLoadsBackOffAndHoldStillWhileSuspended) {
 
 TEST_F(MediationTest, ReportsRevenueThatIsAFiniteNumber) {
     int impressions = 0;
-    const auto analytics =
-        host.plugins().get("analytics").called.subscribe([&](const std::string& name, const auto&) {
-            impressions += name == "logEvent";
-        });
+    const auto analytics = plugin("analytics").called.subscribe([&](const std::string& name, const auto&) {
+        impressions += name == "logEvent";
+    });
     startSdk();
     main().mainShori->initAfterOptIn();
     for (const std::string revenue : {"0.25", "much", "inf", "0.5"})
-        plugin.status.notify("didPayRevenue", "AdUnitID:rv,AdFormat:REWARDED,Revenue:" + revenue);
+        max.status.notify("didPayRevenue", "AdUnitID:rv,AdFormat:REWARDED,Revenue:" + revenue);
     EXPECT_EQ(impressions, 2);
     EXPECT_EQ(main().mainShori->tenjin->getAdRevenue(), 0.75);
 }

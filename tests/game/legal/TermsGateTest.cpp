@@ -78,7 +78,7 @@ TEST_F(TermsGateTest, ThePagesOpenOverTheQuestionAndCanBeReloaded) {
     press("tab.termsBtn");
     EXPECT_EQ(takeQueries("terms.html").size(), 1u);
 
-    replies["commerce.html"] = {503};
+    replies["commerce.html"] = rt::HttpResponse{503};
     press("tab.commerceBtn");
     EXPECT_EQ(pageTitle(), "none");
     EXPECT_EQ(top().child<rt::TextField>("pop.reloadBtn.errorCodeText")->text(), "HTTP 503 (503)");

@@ -25,7 +25,7 @@ protected:
     }
     /// A new run, up to the server's answer on attribution.
     void startWithLevel(const std::string& reply) {
-        replies["tenjin"] = {200, reply};
+        replies["tenjin"] = rt::HttpResponse{200, reply};
         restart();
         calls.clear();
         host.wait(10);
@@ -49,7 +49,7 @@ TEST_F(MeasurementTest, ProgressIsReportedInOrderAndFirstTimesOnlyOncePerInstall
 }
 
 TEST_F(MeasurementTest, UnsentEventsWaitBehindAFailingOneAndSurviveTheRun) {
-    replies["send_event"] = {500};
+    replies["send_event"] = rt::HttpResponse{500};
     SysUtil::sendEventUnique("StickerComplete");
     SysUtil::sendStageClearEvent(3, false);
     SysUtil::sendEvent("StickerGet", 5);
@@ -96,7 +96,7 @@ TEST_F(MeasurementTest, RevenueMovesTheConversionValues) {
 
 TEST_F(MeasurementTest, AFailedSetUpIsTriedAgainWithTheNextReply) {
     plugin("jp.quillmarsh.Tenjin").on("QMRTenjinSetup", [](auto&) { throw std::runtime_error("broken"); });
-    replies["tenjin"] = {200, "1"};
+    replies["tenjin"] = rt::HttpResponse{200, "1"};
     restart();
     services().tenjin->setOptInOut(true);
     host.wait(10);

@@ -36,7 +36,7 @@ TEST_F(NotificationsTest, ATokenIsReportedWhenNewOrAWeekOld) {
     EXPECT_THAT(reportsOf("a:1&"), ElementsAre(query + "a%3A1%26"));
 
     const std::string sentAt = saved("System.FCMTokenSentAt");
-    replies["firebase_token"] = {500};
+    replies["firebase_token"] = rt::HttpResponse{500};
     EXPECT_EQ(reportsOf("b"), Texts(3, query + "b&old_token=a%3A1%26"));
     EXPECT_EQ(saved("System.FCMTokenSentAt"), sentAt);
 }

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "game/ads/AdFixture.h"
 #include "game/legal/pop/LegalPop.h"
 #include "game/lib/Pro.h"
 #include "game/lib/ServerAccess/MyServerAccessManager.h"
@@ -90,6 +91,11 @@ protected:
     void run(int ticks) {
         for (; ticks > 0; --ticks, tick()) ASSERT_TRUE(support::runEventsUntil([this] { return isIdle(); }));
     }
+    AdManager& ads() { return *main().adManager; }
+    void showPromotion() {
+        services().saveFirstPly();
+        ads().showJishaZengamen(true);
+    }
     void useEveryService() {
         run(2);
         services().optIn->call();
@@ -144,27 +150,60 @@ TEST_P(RealServerTest, EveryEndpointIsReachedAndItsReplyUsed) {
     EXPECT_EQ(host.system.countLogged("<ERROR>"), 0);
 }
 
+TEST_P(RealServerTest, MediationStartsAfterTheOptInChainAndBothOfOurPagesShow) {
+    bodies = {{UNITS_PATH, ALL_UNITS},
+              {REVIEW_PATH, "sinsei_v_no=" + MainShori::vNo},
+              {WALL_PATH, "<title>おすすめ</title>"},
+              {PROMOTION_PATH, "<title>おしらせ</title>"}};
+    overhear("jp.quillmarsh.Max");
+    startOn(server.host());
+    run(2);
+    finishSceneChange();
+    EXPECT_EQ(ads().isSinsaMode(), isIos());
+    EXPECT_THAT(calls, testing::IsEmpty());
+    goTo(SceneClass::SelectScene);
+    tickUntil([this] { return ads().isReadyRewardedAd(); });
+    EXPECT_THAT(calls,
+                testing::Contains(testing::EndsWith(isIos() ? "InitRewardedAd i-rv" : "InitRewardedAd rv")));
+    EXPECT_THAT(requestsHeard(), testing::Contains(ContainsRegex("get_max.php[?]app_id=604&rnd=")));
+
+    ads().showJishaWall();
+    run(1);
+    ASSERT_TRUE(host.webViews().shown());
+    EXPECT_EQ(host.webViews().shown()->title(), "おすすめ");
+    showPromotion();
+    run(1);
+    ASSERT_TRUE(host.webViews().shown());
+    EXPECT_EQ(host.webViews().shown()->title(), "おしらせ");
+}
+
 TEST_P(RealServerTest, WithoutSettingsNothingIsSentAndNothingFails) {
     for (int i = 0; i < 48; ++i, tick()) services().optIn->call();
     SysUtil::sendEvent("Hello");
+    showPromotion();
     tick(3);
+    EXPECT_FALSE(ads().isShownJishaZengamen());
+    goTo(SceneClass::SelectScene);
     // Qt's event loop has not run, so only the stand-ins can have answered.
     EXPECT_TRUE(isIdle());
     EXPECT_TRUE(main().serverAccess->serverTime());
     EXPECT_NE(saved("System.FCMTokenSentAt"), "");
-    EXPECT_EQ(host.system.countLogged("<ERROR>"), 0);
+    EXPECT_EQ(host.system.countLogged("<ERROR>") + host.system.countLogged("<WARNING>"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RealServerTest, BOTH_PHONES, phoneName);
 
-/// Generous, for a build without optimisation.
-constexpr int STALL_MS = 500;
+constexpr int FRAME_MS = 1000 / 24;
+constexpr int EXIT_MS = 5000;  ///< Half of a request's time-out, and generous to a busy machine.
 
 class BadServerTest : public RealServerTest {
 protected:
     void expectThatTheGameGoesOn(const std::string& serverHost) {
         startOn(serverHost);
+        showPromotion();
         useEveryService();
+        EXPECT_FALSE(ads().isShownJishaZengamen());
+        EXPECT_EQ(host.system.countLogged("SDK 初期化開始"), 0);
         EXPECT_TRUE(services().optIn->optInCompleted());
         EXPECT_FALSE(main().serverAccess->serverTime());
         EXPECT_EQ(saved("System.QMUserId"), "");
@@ -190,6 +229,7 @@ TEST_P(BadServerTest, RefusalsErrorsAndGarbageAreSurvived) {
 TEST_P(BadServerTest, HugeRepliesStallNothing) {
     answerAll(200, std::string(platform::QtHttp::kMaxReplyBytes - 1, '&'));
     startOn(server.host());
+    showPromotion();
     // The longest turn of the event loop, in this thread's processor time, which a busy machine does not
     // stretch.
     const auto spentMs = [] {
@@ -205,15 +245,17 @@ TEST_P(BadServerTest, HugeRepliesStallNothing) {
         return isIdle();
     }));
     RecordProperty("longestMs", static_cast<int>(longestMs));
-    EXPECT_LT(longestMs, STALL_MS);
+    EXPECT_LT(longestMs, FRAME_MS);
     EXPECT_FALSE(main().serverAccess->serverTime());
 }
 
 TEST_P(BadServerTest, SilenceHoldsUpNeitherAFrameNorTheExit) {
     isSilent = true;
     startOn(server.host());
+    showPromotion();
     support::runEventsFor(100);
     tick(11 * 24);
+    EXPECT_FALSE(ads().isShownJishaZengamen() || ads().isSinsaMode());
     EXPECT_GT(host.system.countLogged("[ServerAccess_API] <ERROR> error() @ Timeout."), 0);
     EXPECT_FALSE(main().sceneController->isChanging());
 
@@ -223,7 +265,7 @@ TEST_P(BadServerTest, SilenceHoldsUpNeitherAFrameNorTheExit) {
     watch.start();
     host.player().exiting.notify();
     main().dispose();
-    EXPECT_LT(watch.elapsed(), 10 * STALL_MS);
+    EXPECT_LT(watch.elapsed(), EXIT_MS);
     EXPECT_TRUE(host.system.exitRequested);
 }
 

@@ -2,6 +2,7 @@
 
 #include "corvale/app/App.h"
 #include "corvale/utility/Fade.h"
+#include "game/system/Utils/PendingCallback.h"
 
 namespace game::legal {
 
@@ -64,7 +65,7 @@ void BasePop::onPopFadeOutCompleted() {
     pop->hide();
     bg->hide();
     removeFromParent();
-    if (const auto callback = std::exchange(closedCallback, nullptr)) callback();
+    callOnce(closedCallback);
     if (disposeOnClose) dispose();
 }
 

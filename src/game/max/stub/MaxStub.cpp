@@ -47,7 +47,7 @@ void MaxStub::dispose() {
 }
 
 void MaxStub::raise(const char* code, const std::string& adUnitId) const {
-    status.notify(code, "AdUnitID:" + (adUnitId.empty() ? "null" : adUnitId));
+    status.notify({code, "AdUnitID:" + (adUnitId.empty() ? "null" : adUnitId)});
 }
 
 void MaxStub::initialize() {
@@ -115,7 +115,8 @@ void MaxStub::updateMRecPosition(double pctWidth, int centerX, int centerY) {
     if (!_mrecView) return;
     const double scale = pctWidth * rt::kStageWidth / _mrecView->adWidth();
     _mrecView->setScale(scale);
-    _mrecView->setPosition(centerX - scale * _mrecView->adWidth() / 2, centerY - scale * _mrecView->adHeight() / 2);
+    _mrecView->setPosition(centerX - scale * _mrecView->adWidth() / 2,
+                           centerY - scale * _mrecView->adHeight() / 2);
 }
 
 void MaxStub::showMRec() {

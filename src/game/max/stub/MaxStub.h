@@ -5,6 +5,7 @@
 #include "game/max/MaxAdViewPosition.h"
 #include "game/max/stub/MaxStubBannerAdView.h"
 #include "game/max/stub/MaxStubVideoAdView.h"
+#include "game/system/Utils/PluginLink.h"
 
 namespace game {
 
@@ -43,8 +44,7 @@ public:
     void hideBanner();
     void destroyBanner();
 
-    /// As `rt::Plugin::status`.
-    rt::Signal<const std::string&, const std::string&> status;
+    rt::Signal<const PluginEvent&> status;
 
 private:
     void raise(const char* code, const std::string& adUnitId) const;

@@ -7,6 +7,7 @@
 #include "corvale/utility/DisplayUtil.h"
 #include "corvale/utility/Str.h"
 #include "game/Main.h"
+#include "game/Setting.h"
 #include "game/max/Max.h"
 #include "game/system/AdManager.h"
 #include "game/system/MainShori.h"
@@ -34,7 +35,7 @@ constexpr int REWARD_WAIT_MS = 500;
 }  // namespace
 
 struct AppLovinMax::VideoKind {
-    const char* name;     ///< As it stands in the log's method names.
+    const char* name;  ///< As it stands in the log's method names.
     const char* retryWord;
     bool (AdManager::*isWanted)() const;
     void (AdManager::*willPlay)();
@@ -79,7 +80,7 @@ AppLovinMax::AppLovinMax(AdManager& owner, bool enableDebug, corvale::ILogger* m
     }
     apiHelper = std::make_unique<ApiHelper>("AppLovinMax_API", enableDebug, mirror);
     apiHelper->successHandler = [this](const std::string& reply) { apiSuccessHandler(reply); };
-    apiHelper->setUrl(SysUtil::appServerUrl("/api_v1/get_max.php?app_id=" + std::to_string(main->appID)), true,
+    apiHelper->setUrl(SysUtil::appServerUrl("/api_v1/get_max.php", {SysUtil::appIdField()}), true,
                       API_TIMEOUT_SEC, API_RETRY_DELAY_SEC);
     apiHelper->sendRequest();
 }
@@ -120,7 +121,7 @@ void AppLovinMax::onDeactivate() {
 
 void AppLovinMax::apiSuccessHandler(const std::string& reply) {
     if (reply.empty() || reply == NO_ADS_REPLY) {
-        logWarning("apiSuccessHandler() @ 取得データが空のため終了。");
+        logMissingAds("apiSuccessHandler() @ 取得データが空のため終了。");
         return;
     }
     UrlVariables values;
@@ -205,15 +206,16 @@ void AppLovinMax::listen() {
     on(MaxEvent::DID_FAIL_TO_DISPLAY, [this](auto&) { endVideo(VideoAdResult::FAILED); });
     on(MaxEvent::DID_REWARD_USER, [this](auto&) { didRewardUser(); });
     on(MaxEvent::DID_PAY_REVENUE, [this](auto& event) { didPayRevenue(event); });
-    for (const char* type : {MaxEvent::DID_DISPLAY, MaxEvent::DID_AD_EXPANDED, MaxEvent::DID_AD_COLLAPSED}) on(type);
+    for (const char* type : {MaxEvent::DID_DISPLAY, MaxEvent::DID_AD_EXPANDED, MaxEvent::DID_AD_COLLAPSED})
+        on(type);
 }
 
 void AppLovinMax::logEvent(const MaxEvent& event) const {
     const std::string error =
         event.errorCode.empty() ? "" : Str::format(", Error: {0} {1}", event.errorCode, event.errorMessage);
-    logDebug(Str::format("{0}() @ AdUnitId: {1}, AdNetwork: {2}, DspName: {3}, CreativeId: {4}, Placement: {5}{6}",
-                         event.type, event.adUnitID, event.adNetworkName, event.dspName, event.creativeId,
-                         event.placement, error));
+    logDebug(Str::format(
+        "{0}() @ AdUnitId: {1}, AdNetwork: {2}, DspName: {3}, CreativeId: {4}, Placement: {5}{6}", event.type,
+        event.adUnitID, event.adNetworkName, event.dspName, event.creativeId, event.placement, error));
 }
 
 void AppLovinMax::didInitializeSdk() {
@@ -227,8 +229,8 @@ void AppLovinMax::didInitializeSdk() {
     }
     // A new view would show as soon as it has loaded.
     if (!adUnitIdBN.empty() && adManager.shouldLoadFooter()) {
-        extension->createBanner(adUnitIdBN,
-                                useHeaderBanner ? MaxAdViewPosition::TOP_CENTER : MaxAdViewPosition::BOTTOM_CENTER);
+        extension->createBanner(
+            adUnitIdBN, useHeaderBanner ? MaxAdViewPosition::TOP_CENTER : MaxAdViewPosition::BOTTOM_CENTER);
         extension->hideBanner(adUnitIdBN);
     }
     if (!adUnitIdMR.empty() && adManager.shouldLoadRectan()) {
@@ -243,8 +245,12 @@ bool AppLovinMax::checkReady(const std::string& adUnitId) const {
 
 bool AppLovinMax::isUsable(const std::string& adUnitId, const std::string& operation) const {
     if (checkReady(adUnitId)) return true;
-    logWarning(operation + "() @ 利用不可");
+    logMissingAds(operation + "() @ 利用不可");
     return false;
+}
+
+void AppLovinMax::logMissingAds(const std::string& line) const {
+    setting::domain.isSet() ? logWarning(line) : logDebug(line);
 }
 
 // Keeping the videos loaded
@@ -304,14 +310,15 @@ void AppLovinMax::onVideoLoaded(VideoUnit& unit, bool success) {
     try {
         if (const auto callback = unit.onLoaded) callback(success);
     } catch (const std::exception& error) {
-        logError(Str::format("on{0}Loaded() @ コールバック実行時に例外発生\n{1}", unit.kind.name, error.what()));
+        logError(
+            Str::format("on{0}Loaded() @ コールバック実行時に例外発生\n{1}", unit.kind.name, error.what()));
     }
 }
 
 void AppLovinMax::scheduleRetry(VideoUnit& unit) {
     const int delayMs = 1000 << std::min(++unit.retryAttempt, MAX_BACKOFF_DOUBLINGS);
-    logInfo(Str::format("retryLoad{0}() @ {1}. (試行回数:{2}, 遅延:{3}ミリ秒)", unit.kind.name, unit.kind.retryWord,
-                        unit.retryAttempt, delayMs));
+    logInfo(Str::format("retryLoad{0}() @ {1}. (試行回数:{2}, 遅延:{3}ミリ秒)", unit.kind.name,
+                        unit.kind.retryWord, unit.retryAttempt, delayMs));
     unit.retryTimer = rt::player().after(delayMs, [this, &unit] {
         if (!isReady(unit)) loadUnlessSuspended(unit);
     });

@@ -46,7 +46,9 @@ public:
     bool isPlayingVideoAd() const { return playing != nullptr; }
     /// The last video was watched to its end.
     bool isFinishedVideoAd() const { return _isFinishedVideoAd; }
-    void setInterstitialLoadedCallback(LoadedCallback callback) { interstitial.onLoaded = std::move(callback); }
+    void setInterstitialLoadedCallback(LoadedCallback callback) {
+        interstitial.onLoaded = std::move(callback);
+    }
     void setRewardedAdLoadedCallback(LoadedCallback callback) { rewarded.onLoaded = std::move(callback); }
 
     bool isReadyBanner() const { return checkReady(adUnitIdBN) && isLoadedBanner; }
@@ -85,6 +87,8 @@ private:
     void didInitializeSdk();
     /// Warns when the unit is not ready.
     bool isUsable(const std::string& adUnitId, const std::string& operation) const;
+    /// A warning, except without an app server: the stand-in never has ads.
+    void logMissingAds(const std::string& line) const;
 
     bool isReady(const VideoUnit& unit) const;
     void load(VideoUnit& unit);

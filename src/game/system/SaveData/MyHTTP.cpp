@@ -1,8 +1,11 @@
 #include "game/system/SaveData/MyHTTP.h"
 
+#include <algorithm>
+
 #include "corvale/utility/ApiUtil.h"
 #include "corvale/utility/Random.h"
 #include "corvale/utility/Str.h"
+#include "game/system/Utils/UrlVariables.h"
 #include "runtime/Player.h"
 #include "runtime/host/Clock.h"
 
@@ -13,12 +16,12 @@ using corvale::Str;
 
 constexpr int TIMEOUT_MS = 5000;
 constexpr int CACHE_BUSTER_MAX = 10000;
+// Reading more than this would hold up a frame. A save is a fraction of it.
+constexpr std::size_t MAX_REPLY_BYTES = 256 << 10;
+constexpr int MAX_REPLY_PAIRS = 100;
 
-std::string formEncoded(const MyHTTP::Fields& fields) {
-    std::vector<std::string> pairs;
-    for (const auto& [name, value] : fields)
-        pairs.push_back(Str::urlEncode(name) + "=" + Str::urlEncode(value));
-    return Str::join(pairs, "&");
+bool isReadable(const std::string& reply) {
+    return reply.size() <= MAX_REPLY_BYTES && std::ranges::count(reply, '&') < MAX_REPLY_PAIRS;
 }
 
 MyHTTP::Result statusResult(int status, const char* statusText) {
@@ -26,7 +29,7 @@ MyHTTP::Result statusResult(int status, const char* statusText) {
 }
 
 MyHTTP::Result resultOf(const rt::HttpResponse& response) {
-    if (!response.ok()) return statusResult(MyHTTP::ERROR, "error");
+    if (!response.ok() || !isReadable(response.body)) return statusResult(MyHTTP::ERROR, "error");
     MyHTTP::Result result = statusResult(MyHTTP::COMPLETE, "complete");
     if (const std::string text = Str::trim(response.body); !text.empty()) {
         for (const auto& [name, value] : corvale::ApiUtil::dictionaryFromQueryString(text))
@@ -42,7 +45,7 @@ bool MyHTTP::_request(const std::string& path, const Fields& fields, Callback ca
     send({.url = addressOf(path, {}),
           .method = "POST",
           .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
-          .body = formEncoded(fields)},
+          .body = encodeUrlVariables(fields)},
          std::move(callback));
     return true;
 }
@@ -61,7 +64,7 @@ std::string MyHTTP::getRootURL() const {
 std::string MyHTTP::addressOf(const std::string& path, Fields query) const {
     query.emplace_back("xram", std::to_string(corvale::Random::range(1, CACHE_BUSTER_MAX)));
     query.emplace_back("xtime", std::to_string(rt::host().clock.wallMs()));
-    return getRootURL() + path + "?" + formEncoded(query);
+    return getRootURL() + path + "?" + encodeUrlVariables(query);
 }
 
 void MyHTTP::send(const rt::HttpRequest& request, Callback callback) {

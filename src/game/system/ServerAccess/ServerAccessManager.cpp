@@ -11,6 +11,7 @@
 #include "corvale/utility/Device.h"
 #include "corvale/utility/TimeUtil.h"
 #include "game/Main.h"
+#include "game/Setting.h"
 #include "game/system/MainShori.h"
 #include "game/system/SaveData/SaveKeys.h"
 #include "game/system/SceneController.h"
@@ -20,7 +21,6 @@
 #include "game/system/Utils/PendingCallback.h"
 #include "runtime/Player.h"
 #include "runtime/host/Clock.h"
-#include "runtime/host/Settings.h"
 
 namespace game {
 
@@ -83,7 +83,7 @@ std::unique_ptr<ServerAccessRequest> ServerAccessManager::makeServerAccessReques
 void ServerAccessManager::appLaunchApiRequest(ApiCallOptions::SuccessCallback successCallback,
                                               ApiCallOptions::FailureCallback failureCallback,
                                               bool useConnecting, bool useErrorPop) {
-    request(Api::APP_LAUNCH, {SysUtil::appServerUrl("/api_v1/app_launch.php") + appQuery() + userQuery()},
+    request(Api::APP_LAUNCH, {urlWithIdentity("/api_v1/app_launch.php")},
             {std::move(successCallback), std::move(failureCallback), useConnecting, useErrorPop,
              ApiCallOptions::NO_RETRY_LIMIT});
 }
@@ -96,8 +96,7 @@ void ServerAccessManager::sendDebugData(const std::string& event, const nlohmann
                                         bool force) {
     if (!sendsDebugData && !force) return;
     logWarning("sendDebugData() @ デバッグデータ送信 => Event: " + event);
-    const std::string url = SysUtil::appServerUrl("/api_v1/send_debug_data.php") + appQuery() +
-                            "&event=" + Str::urlEncode(event) + userQuery();
+    const std::string url = urlWithIdentity("/api_v1/send_debug_data.php", {{"event", event}});
     simpleRequest(Api::SEND_DEBUG_DATA, "POST", url, &postData, unseen(DEBUG_DATA_RETRIES));
 }
 
@@ -105,14 +104,12 @@ void ServerAccessManager::reportError(const corvale::ErrorInfo& info) {
     sendDebugData(info.eventName(), info.data());
 }
 
-std::string ServerAccessManager::appQuery() const {
-    const int os = Device::isIos() ? 1 : Device::isAndroid() ? 2 : 3;
-    return Str::format("?app_id={0}&app_ver={1}&os={2}", main->appID, Str::urlEncode(MainShori::vNo), os);
-}
-
-std::string ServerAccessManager::userQuery() {
-    const auto id = userId();
-    return id ? "&qm_user_id=" + Str::urlEncode(*id) : "";
+std::string ServerAccessManager::urlWithIdentity(const std::string& path, const UrlQuery& details) {
+    const char* os = Device::isIos() ? "1" : Device::isAndroid() ? "2" : "3";
+    UrlQuery query{SysUtil::appIdField(), {"app_ver", MainShori::vNo}, {"os", os}};
+    query.insert(query.end(), details.begin(), details.end());
+    if (const auto id = userId()) query.emplace_back("qm_user_id", *id);
+    return SysUtil::appServerUrl(path, query);
 }
 
 std::optional<std::string> ServerAccessManager::userId() {
@@ -263,8 +260,7 @@ void ServerAccessManager::networkCheck(std::function<void(bool)> callback, bool 
 
     if (!networkChecker) {
         networkChecker = std::make_unique<ApiHelper>("NWCheck", isEnabledDebugLog, logger);
-        networkChecker->setUrl(rt::host().settings.get("probeURL", "https://probe.quillmarsh.example/"), true,
-                               timeoutSec, NETWORK_CHECK_DELAY_SEC);
+        networkChecker->setUrl(setting::probeURL.value(), true, timeoutSec, NETWORK_CHECK_DELAY_SEC);
         networkChecker->successHandler = [this](const auto&) { finishNetworkCheck(true); };
         networkChecker->errorHandler = [this](const auto&, int, int retries) {
             if (retries < networkCheckLimit) return;

@@ -76,8 +76,8 @@ private:
     void tellFailure(const ServerAccessRequest& call, const std::string& caller) const;
     void removeRequest(const std::string& api);
 
-    std::string appQuery() const;
-    std::string userQuery();
+    /// The query tells the app, then `details`, then the player.
+    std::string urlWithIdentity(const std::string& path, const UrlQuery& details = {});
     void appLaunchApiProcess(const ServerAccessRequest& call);
     void takeServerTime(const ServerAccessRequest& call);
     void announceServerTime(const std::string& logLine);

@@ -4,7 +4,7 @@ namespace game {
 
 ApiHelper::ApiHelper(std::string logName, bool enableDebugLog, corvale::ILogger* mirror)
     : SystemBaseClass(std::move(logName), enableDebugLog, mirror),
-      Requester(static_cast<SystemBaseClass&>(*this)) {}
+      Requester(static_cast<SystemBaseClass&>(*this), MAX_REPLY_BYTES) {}
 
 void ApiHelper::sendRequest() {
     if (hasUrl()) {

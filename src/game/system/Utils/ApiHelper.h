@@ -9,6 +9,9 @@ namespace game {
 /// retries go on while the app is suspended.
 class ApiHelper : public SystemBaseClass, public corvale::Requester {
 public:
+    /// No real reply comes near this. A longer one is cut here, so that no handler can hold up a frame.
+    static constexpr std::size_t MAX_REPLY_BYTES = 8 << 10;
+
     explicit ApiHelper(std::string logName = "API", bool enableDebugLog = false,
                        corvale::ILogger* mirror = nullptr);
 

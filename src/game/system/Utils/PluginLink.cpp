@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "runtime/Player.h"
 
@@ -42,6 +43,12 @@ std::string PluginLink::versionOf(const std::string& id,
     const auto version = rt::host().plugins.version(id);
     if (!version && logError) logError("getExtensionVersion() @ IOError: " + id + " is not installed.");
     return version.value_or("ERROR");
+}
+
+PluginLink PluginLink::require(const std::string& id) {
+    const PluginLink link(id);
+    if (!link.isOpen()) throw std::runtime_error("cannot open the plug-in " + id);
+    return link;
 }
 
 PluginLink::PluginLink(const std::string& id) : plugin(rt::host().plugins.open(id)) {}

@@ -25,6 +25,9 @@ public:
     static std::string versionOf(const std::string& id,
                                  const std::function<void(const std::string&)>& logError = {});
 
+    /// Throws `std::runtime_error` on a device that lacks the plug-in.
+    static PluginLink require(const std::string& id);
+
     /// Not connected.
     PluginLink() = default;
     explicit PluginLink(const std::string& id);

@@ -4,13 +4,26 @@
 
 #include "corvale/utility/ApiUtil.h"
 #include "corvale/utility/Str.h"
+#include "game/system/Utils/ApiHelper.h"
 
 namespace game {
 
+using corvale::Str;
+
+std::string encodeUrlVariables(const UrlQuery& query) {
+    std::vector<std::string> pairs;
+    for (const auto& [name, value] : query)
+        pairs.push_back(Str::urlEncode(name) + "=" + Str::urlEncode(value));
+    return Str::join(pairs, "&");
+}
+
+std::string httpsUrl(const std::string& host, const std::string& path, const UrlQuery& query) {
+    return "https://" + host + path + (query.empty() ? "" : "?" + encodeUrlVariables(query));
+}
+
 UrlVariables decodeUrlVariables(std::string_view text) {
-    constexpr std::size_t MAX_BYTES = 64 << 10;
-    if (text.size() > MAX_BYTES) throw std::runtime_error("the reply is too long");
-    for (const std::string& pair : corvale::Str::split(text, "&")) {
+    if (text.size() >= ApiHelper::MAX_REPLY_BYTES) throw std::runtime_error("the reply is too long");
+    for (const std::string& pair : Str::split(text, "&")) {
         if (!pair.empty() && pair.find('=') == pair.npos)
             throw std::runtime_error("the reply holds a pair without \"=\"");
     }

@@ -22,7 +22,7 @@ protected:
                                      withDialogs, withDialogs);
     }
     void launchWith(const std::string& reply) {
-        replies["app_launch"] = {200, reply};
+        replies["app_launch"] = rt::HttpResponse{200, reply};
         launch();
         host.wait(1);
     }
@@ -65,7 +65,7 @@ TEST_F(ServerAccessTest, KeepsTheUserIdAndTheServersTime) {
 
 TEST_F(ServerAccessTest, TheLaunchRetriesForEverAndRefusesASecond) {
     takeQueries("app_launch");
-    replies["app_launch"] = {500};
+    replies["app_launch"] = rt::HttpResponse{500};
     launch();
     launch();
     host.wait(995'000);
@@ -84,7 +84,7 @@ TEST_F(ServerAccessTest, ReportsAreUploadedOnlyWhenAskedForAndGivenUpAfterEleven
     launchWith("result=OK1&send_debug=1");
     EXPECT_TRUE(takeQueries("send_debug_data").empty());
 
-    replies["send_debug_data"] = {500};
+    replies["send_debug_data"] = rt::HttpResponse{500};
     report();
     EXPECT_EQ(host.http.requests.back().body, R"({"n":1})");
     host.wait(600'000);
@@ -100,7 +100,7 @@ TEST_F(ServerAccessTest, TheErrorDialogRetriesTheCallOrDropsIt) {
         EXPECT_TRUE(shown("ConnectingPop"));
         tick(8);
     };
-    replies["sample"] = {500};
+    replies["sample"] = rt::HttpResponse{500};
     call();
     EXPECT_FALSE(shown("ConnectingPop"));
     tap(*shown("ErrorPop")->child("pop.titleBtn"));
@@ -108,12 +108,12 @@ TEST_F(ServerAccessTest, TheErrorDialogRetriesTheCallOrDropsIt) {
     finishSceneChange();
 
     call();
-    replies["sample"] = {200, R"({"sample": 1})"};
+    replies["sample"] = rt::HttpResponse{200, R"({"sample": 1})"};
     tap(*shown("ErrorPop")->child("pop.retryBtn"));
     tickUntil([this] { return !outcomes.empty(); });
     EXPECT_THAT(outcomes, ElementsAre("success"));
 
-    replies["sample"] = {200, "result=OK1"};
+    replies["sample"] = rt::HttpResponse{200, "result=OK1"};
     call();
     EXPECT_EQ(shown("ErrorPop")->child("pop")->currentLabel(), "go_title");
 }
@@ -121,7 +121,7 @@ TEST_F(ServerAccessTest, TheErrorDialogRetriesTheCallOrDropsIt) {
 using NetworkCheckTest = PhoneFixture;
 
 TEST_P(NetworkCheckTest, TriesThreeTimesAndWakesTheWaitingCalls) {
-    replies = {{"probe", {500}}, {"app_launch", {500}}};
+    replies["probe"] = replies["app_launch"] = rt::HttpResponse{500};
     restart();
     std::vector<bool> answers;
     const auto check = [&] { main().serverAccess->networkCheck([&](bool up) { answers.push_back(up); }); };

@@ -1,7 +1,7 @@
 #include "game/system/Ad/Common/NetworkWatcher.h"
 
+#include "game/Setting.h"
 #include "runtime/Player.h"
-#include "runtime/host/Settings.h"
 
 namespace game {
 
@@ -14,8 +14,7 @@ constexpr int FAILURES_UNTIL_UNREACHABLE = 3;
 }  // namespace
 
 NetworkWatcher::NetworkWatcher(unsigned intervalSec) : intervalMs(std::int64_t{intervalSec} * 1000) {
-    probe.setUrl(rt::host().settings.get("adProbeURL", "https://probe.quillmarsh.example/"), true, TIMEOUT_SEC,
-                 RETRY_DELAY_SEC);
+    probe.setUrl(setting::adProbeURL.value(), true, TIMEOUT_SEC, RETRY_DELAY_SEC);
     probe.successHandler = [this](const std::string&) {
         failures = 0;
         isWatching = false;

@@ -21,7 +21,7 @@ private:
 
     std::int64_t intervalMs;
     rt::Subscription timer;
-    ApiHelper probe{"NetworkWatcher_API"};
+    ApiHelper probe;
     int failures = 0;         ///< In a row.
     bool isWatching = false;  ///< A check has begun and has had no reply yet.
 };
