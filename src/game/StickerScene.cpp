@@ -123,7 +123,7 @@ void StickerScene::pumpPopups() {
         const int viewedPageNo = std::min((viewed - 1) / oneListStickerMax + 1, listMax());
         if (viewedPageNo == pageNo) return;
         pageJumpFlg = viewedPageNo;
-        McUtil::disableTap(stickerPop);
+        stickerPop->setPointerChildren(false);  // Deaf, but still shielding the book's own buttons.
     }
 }
 

@@ -132,7 +132,7 @@ int Tables::getStageNum() {
 
 const std::string& Tables::stageText(int stageNo, StageColumn column) {
     if (stageNo < 1 || stageNo > getStageNum()) {
-        throw std::out_of_range("ステージ " + std::to_string(stageNo) + " はありません");
+        throw std::out_of_range("ステージ " + std::to_string(stageNo) + " はありません: " + STAGE_FILE);
     }
     return STAGE_DATA_ARR[stageNo][static_cast<std::size_t>(column)];
 }

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QPointF>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
 #include <fstream>
@@ -12,6 +16,31 @@ namespace platform {
 namespace {
 
 using testing::HasSubstr;
+
+/// Only a test that fails waits this long, however busy the machine is.
+constexpr int kPatienceMs = 180'000;
+
+/// Gives what it printed.
+QString xdotool(const QString& arguments) {
+    QProcess tool;
+    tool.start("xdotool", arguments.split(' '));
+    EXPECT_TRUE(tool.waitForFinished(kPatienceMs) && tool.exitCode() == 0) << qPrintable(arguments);
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+std::map<std::string, std::string> readSave(const QString& path) {
+    std::map<std::string, std::string> values;
+    const auto keepRow = [](void* into, int, char** cells, char**) {
+        (*static_cast<decltype(values)*>(into))[cells[0]] = cells[1] ? cells[1] : "";
+        return 0;
+    };
+    sqlite3* save = nullptr;
+    sqlite3_open_v2(qPrintable(path), &save, SQLITE_OPEN_READWRITE, nullptr);
+    EXPECT_EQ(sqlite3_exec(save, "SELECT key, value FROM etc_data_k604", keepRow, &values, nullptr),
+              SQLITE_OK);
+    sqlite3_close(save);
+    return values;
+}
 
 /// The real program, started in a folder of its own that is also its home.
 class ProgramTest : public testing::Test {
@@ -98,6 +127,38 @@ TEST_F(ProgramTest, KeepsASecondCopyOffItsSaveAndQuitsInOrderOnASignal) {
                     testing::ContainsRegex("アプリ中断.*アプリ終了"));
     }
     EXPECT_TRUE(QFile::exists(home.filePath("porukane2/k604DB.db")));
+}
+
+TEST_F(ProgramTest, ANewcomerGetsThroughTheTermsToTheTutorialAndIsSaved) {
+    QProcess game;
+    start(game, "");
+    ASSERT_TRUE(game.waitForStarted(kPatienceMs));
+    const QString window = xdotool(QString("search --sync --onlyvisible --pid %1").arg(game.processId()));
+    const auto size = QRegularExpression(R"(Geometry: (\d+)x)").match(xdotool("getwindowgeometry " + window));
+    ASSERT_TRUE(size.hasMatch()) << game.readAllStandardError().toStdString();
+    const double scale = size.captured(1).toDouble() / 640;
+
+    // Neither spot is a button on the other's screen, so the clicks need not wait for anything.
+    constexpr QPointF kStartButton(320, 976), kAgreeButton(432, 844);
+    QByteArray log;
+    for (const QDeadlineTimer deadline(kPatienceMs); !log.contains("First-001-Begin");) {
+        ASSERT_TRUE(game.state() == QProcess::Running && !deadline.hasExpired()) << log.toStdString();
+        for (const QPointF button : {kStartButton, kAgreeButton}) {
+            const QPoint pixel = (button * scale).toPoint();
+            xdotool(QString("mousemove --window %1 %2 %3 click 1").arg(window).arg(pixel.x()).arg(pixel.y()));
+        }
+        game.waitForReadyRead(100);
+        log += game.readAllStandardOutput();
+    }
+
+    // Without a window manager there is no close button, so the game gets no warning.
+    xdotool("windowkill " + window);
+    ASSERT_TRUE(game.waitForFinished(kPatienceMs));
+    using testing::Pair;
+    EXPECT_THAT(readSave(home.filePath("porukane2/k604DB.db")),
+                testing::IsSupersetOf({Pair("lastStageNo", "1"), Pair("tutorial", "0")}));
+    std::ifstream terms(home.filePath("porukane2/295ff4d3dc7e71b95ce57b105274f0ec").toStdString());
+    EXPECT_THAT(std::string(std::istreambuf_iterator(terms), {}), HasSubstr(R"("agreedVer":"20)"));
 }
 
 }  // namespace

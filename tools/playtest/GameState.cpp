@@ -9,6 +9,7 @@
 #include "game/mc/PageBaseMC.h"
 #include "game/mc/StageResultBase.h"
 #include "game/mc/Trophy.h"
+#include "game/play/GamePopups.h"
 #include "game/play/ItemBar.h"
 #include "game/pop/BasePop.h"
 #include "game/stage/STAGE_BASE.h"
@@ -31,6 +32,10 @@ constexpr int kFirstMiniGameStep = 10000;
 bool shows(rt::DisplayObject& owner, std::string_view names) {
     const rt::DisplayObject* object = screen::follow(owner, names);
     return object && screen::isShown(*object);
+}
+
+bool hasPoppedIn(rt::DisplayObject& owner, std::string_view names) {
+    return shows(owner, names) && !dynamic_cast<rt::Clip&>(*screen::follow(owner, names)).isPlaying();
 }
 
 /// The game's popups open and close on their timelines; the legal ones fade.
@@ -65,7 +70,7 @@ std::optional<std::string> stepActivity(STAGE_BASE& stage) {
         case STAGE_BASE::STEP_OP: return "the opening to end";
         case STAGE_BASE::STEP_END: {
             rt::Clip* result = screen::topmost("ResultPop");
-            if (!result || shows(*result, "_dialogMC._retryBtn")) return std::nullopt;
+            if (!result || hasPoppedIn(*result, "_dialogMC._retryBtn")) return std::nullopt;
             return "the result screen's buttons";
         }
         case STAGE_BASE::STEP_CLEAR_RESULT:
@@ -133,6 +138,10 @@ std::vector<GameState::Item> GameState::items() const {
 bool GameState::isEnding() const {
     const STAGE_BASE* running = stage();
     return running && running->_step >= STAGE_BASE::STEP_CLEAR && running->_step <= STAGE_BASE::STEP_END;
+}
+
+bool GameState::isUnderPopup() const {
+    return stage() && gameScreen()->popups().holdsStage();
 }
 
 std::optional<std::string> GameState::activity() const {

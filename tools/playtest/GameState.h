@@ -44,6 +44,8 @@ public:
     std::vector<Item> items() const;
     /// Whether the stage plays an ending or has reported one. A delay or a pause hides an ending from this.
     bool isEnding() const;
+    /// Whether a popup is up that pauses the stage.
+    bool isUnderPopup() const;
 
     /// What has to end before the game waits for the player; nothing when it waits now.
     std::optional<std::string> activity() const;

@@ -29,16 +29,27 @@ void Interpreter::execute(const std::string& command) {
         Kind kind;
     };
     static const std::map<std::string, Verb> kVerbs{
-        {"case", {&Interpreter::startCase, Input}},  {"stage", {&Interpreter::stage, Move}},
-        {"tap", {&Interpreter::tap, Move}},          {"drop", {&Interpreter::drop, Move}},
-        {"drag", {&Interpreter::drag, Move}},        {"press", {&Interpreter::press, Move}},
-        {"link", {&Interpreter::link, Move}},        {"retry", {&Interpreter::retry, Move}},
-        {"settle", {&Interpreter::settle, Other}},   {"tick", {&Interpreter::tick, Other}},
-        {"until", {&Interpreter::until, Other}},     {"expect", {&Interpreter::expect, Other}},
-        {"suspend", {&Interpreter::suspend, Input}}, {"restart", {&Interpreter::restart, Input}},
-        {"kill", {&Interpreter::kill, Input}},       {"monkey", {&Interpreter::monkey, Input}},
-        {"seed", {&Interpreter::seed, Input}},       {"shot", {&Interpreter::shot, Other}},
-        {"tree", {&Interpreter::tree, Other}},       {"film", {&Interpreter::film, Other}},
+        {"case", {&Interpreter::startCase, Input}},
+        {"stage", {&Interpreter::stage, Move}},
+        {"tap", {&Interpreter::tap, Move}},
+        {"drop", {&Interpreter::drop, Move}},
+        {"drag", {&Interpreter::drag, Move}},
+        {"press", {&Interpreter::press, Move}},
+        {"link", {&Interpreter::link, Move}},
+        {"retry", {&Interpreter::retry, Move}},
+        {"settle", {&Interpreter::settle, Other}},
+        {"tick", {&Interpreter::tick, Other}},
+        {"until", {&Interpreter::until, Other}},
+        {"expect", {&Interpreter::expect, Other}},
+        {"suspend", {&Interpreter::suspend, Input}},
+        {"restart", {&Interpreter::restart, Input}},
+        {"kill", {&Interpreter::kill, Input}},
+        {"monkey", {&Interpreter::monkey, Input}},
+        {"seed", {&Interpreter::seed, Input}},
+        {"shot", {&Interpreter::shot, Other}},
+        {"tree", {&Interpreter::tree, Other}},
+        {"film", {&Interpreter::film, Other}},
+        {"sightings", {&Interpreter::sightings, Other}},
     };
 
     Words words(command);

@@ -43,6 +43,7 @@ private:
     void shot(Words& words);
     void tree(Words& words);
     void film(Words& words);
+    void sightings(Words&) { monkey_.lookout().print(out_); }
 
     Session& session_;
     Camera* camera_;

@@ -1,20 +1,32 @@
 #include "playtest/Monkey.h"
 
+#include <QRegularExpression>
+
 #include "game/Main.h"
 #include "game/play/ItemBar.h"
+#include "game/stage/STAGE_BASE.h"
 #include "game/system/MyClickManager.h"
+#include "platform/web/WindowlessWebViews.h"
 #include "playtest/GameState.h"
 #include "playtest/Screen.h"
+#include "playtest/Script.h"
 #include "runtime/PointerRouter.h"
 
 namespace playtest {
 namespace {
 
 constexpr int kLongestWait = 40;  ///< Ticks.
-constexpr int kTriesPerTarget = 3;
+/// Ticks. In a full sticker book the one way out is among some thirty buttons that open slow popups.
+constexpr int kLongestSearch = 100'000;
+constexpr int kLongestAnswerMs = 3000;
 
 bool mentions(const rt::DisplayObject& object, const char* word) {
     return object.name().find(word) != std::string::npos;
+}
+
+bool interruptsStage(const rt::DisplayObject& object) {
+    if (object.name() == "headerPop" || object.name() == "cameraBtn") return true;
+    return object.parent() && interruptsStage(*object.parent());
 }
 
 }  // namespace
@@ -25,11 +37,15 @@ void Monkey::play(int ticks) {
         void (Monkey::*perform)();
     };
     static constexpr Gesture kGestures[] = {
-        {400, &Monkey::tapTarget}, {200, &Monkey::dragItem}, {50, &Monkey::tapAnywhere},
-        {50, &Monkey::dragTarget}, {50, &Monkey::mash},      {6, &Monkey::suspendInMidPress},
-        {12, &Monkey::suspend},    {2, &Monkey::restart},    {230, &Monkey::wait},
+        {340, &Monkey::tapTarget},  {150, &Monkey::dragItem},  {40, &Monkey::tapAnywhere},
+        {40, &Monkey::dragTarget},  {60, &Monkey::mash},       {6, &Monkey::suspendInMidPress},
+        {12, &Monkey::suspend},     {2, &Monkey::restart},     {250, &Monkey::wait},
+        {40, &Monkey::watchFrames}, {30, &Monkey::followLink}, {20, &Monkey::waitForRest},
+        {10, &Monkey::moveOn},
     };
 
+    const auto watching = lookout_.watch();
+    answerPromptsAtRandom();
     for (const long end = session_.tickCount() + ticks; session_.tickCount() < end;) {
         int roll = random_.between(1, 1000);
         const Gesture* gesture = kGestures;
@@ -37,10 +53,24 @@ void Monkey::play(int ticks) {
         (this->*gesture->perform)();
         if (session_.host().system.exitRequested) restart();
     }
+    session_.host().prompter.choose = nullptr;
+    session_.host().prompter.delayMs = 1;
 }
 
+void Monkey::answerPromptsAtRandom() {
+    platform::ScriptedPrompter& prompter = session_.host().prompter;
+    prompter.choose = [this, &prompter](const platform::Prompt& prompt) {
+        lookout_.note("prompt " + prompt.title);
+        prompter.delayMs = random_.between(1, kLongestAnswerMs);
+        return static_cast<int>(anyIndex(prompt.buttons.size()));
+    };
+}
+
+/// Now and then twice, which is what enters a stage.
 void Monkey::tapTarget() {
-    session_.tap(onTarget());
+    const rt::Point point = onTarget();
+    session_.tap(point);
+    if (random_.between(1, 3) == 1) session_.tap(point);
 }
 
 void Monkey::tapAnywhere() {
@@ -50,8 +80,7 @@ void Monkey::tapAnywhere() {
 void Monkey::dragItem() {
     const auto items = GameState(session_.main()).items();
     if (items.empty()) return tapTarget();
-    const auto& item =
-        items[static_cast<std::size_t>(random_.between(0, static_cast<int>(items.size()) - 1))];
+    const auto& item = items[anyIndex(items.size())];
 
     session_.drag(item.icon->globalBounds().center(), [this] {
         Objects zones;
@@ -89,15 +118,68 @@ void Monkey::suspendInMidPress() {
 
 void Monkey::suspend() {
     const bool pastReboot = random_.between(1, 8) == 1;
+    lookout_.note(pastReboot ? "long absences" : "suspensions");
     session_.suspend(pastReboot ? 60.0 * (session_.main().rebootMinutes + 1) : 5 * random_.next());
 }
 
 void Monkey::restart() {
+    lookout_.note("restarts");
     session_.restart();
 }
 
 void Monkey::wait() {
     session_.tick(random_.between(1, kLongestWait));
+}
+
+/// Two in a row, so that the second is a partial redraw.
+void Monkey::watchFrames() {
+    lookout_.draw();
+    session_.tick();
+    lookout_.draw();
+}
+
+void Monkey::followLink() {
+    platform::PageView* view = session_.host().webViews().shown();
+    if (!view) return tapTarget();
+    static const QRegularExpression kLink(R"(href=["']([^"']*))");
+    std::vector<std::string> links;
+    for (const auto& link : kLink.globalMatch(QString::fromStdString(view->html())))
+        links.push_back(link.captured(1).toStdString());
+    if (!links.empty()) view->follow(links[anyIndex(links.size())]);
+    session_.tick();
+}
+
+void Monkey::waitForRest() {
+    session_.tickWhile([this] { return GameState(session_.main()).activity(); });
+}
+
+/// Proves that there is a way on from here that needs no restart: by the stage's own means if possible.
+void Monkey::moveOn() {
+    sticksToStage_ = true;
+    const bool hasMovedOn = playsOnWithin(Session::kWaitLimit);
+    sticksToStage_ = false;
+    if (hasMovedOn) return lookout_.note("ways on");
+
+    const GameState state(session_.main());
+    const std::string place = state.stage() ? state.stage()->symbolName() : std::string(state.scene());
+    lookout_.note("gave up on " + place);
+    if (!playsOnWithin(kLongestSearch)) throw Failure("there is no way out of " + place);
+}
+
+/// Taps and drops until the scene changes or the stage reports an ending.
+bool Monkey::playsOnWithin(int ticks) {
+    const GameState state(session_.main());
+    const auto progress = [&] {
+        return std::pair(state.scene(), state.stage() && !state.stage()->endTag.empty());
+    };
+    const auto start = progress();
+    for (const long end = session_.tickCount() + ticks; progress() == start;) {
+        if (session_.host().system.exitRequested) break;
+        if (session_.tickCount() >= end) return false;
+        random_.between(0, 1) == 0 ? tapTarget() : dragItem();
+        if (state.activity()) wait();
+    }
+    return true;
 }
 
 rt::Point Monkey::anywhere() {
@@ -111,27 +193,38 @@ rt::Point Monkey::inside(const rt::Rect& box) {
 rt::Point Monkey::onTarget() {
     // Dialogs outside the registry are known by the names of their buttons.
     Objects targets;
+    const game::Main& main = session_.main();
     screen::forEachShown([&](rt::DisplayObject& object) {
-        const bool listens = session_.main().myClickManager->hitCheck(object);
+        // Main and the scenes listen everywhere, and are slow to measure.
+        if (&object == &main || object.parent() == &main) return;
+        const bool listens = main.myClickManager->hitCheck(object);
         if (listens || mentions(object, "Btn") || mentions(object, "utton")) targets.push_back(&object);
     });
-    while (const rt::DisplayObject* target = takeAny(targets)) {
-        const rt::Rect box = target->globalBounds().intersected(session_.player().visibleArea());
-        for (int tries = 0; tries < kTriesPerTarget && !box.empty(); ++tries) {
-            const rt::Point point = inside(box);
-            if (session_.player().pointer().targetAt(point).isWithin(*target)) return point;
-        }
+    const bool mayInterrupt = !sticksToStage_ && random_.between(1, 4) == 1;
+    for (const rt::DisplayObject* lastCover = nullptr; !targets.empty();) {
+        const auto target = targets.begin() + static_cast<long>(anyIndex(targets.size()));
+        const rt::Rect box = (*target)->globalBounds().intersected(session_.player().visibleArea());
+        const rt::Point point = inside(box);
+        const rt::DisplayObject* hit = box.empty() ? nullptr : &session_.player().pointer().targetAt(point);
+        if (hit && hit->isWithin(**target) && (mayInterrupt || !interruptsStage(*hit))) return point;
+
+        // Hit tests are most of the monkey's time. What covers two targets is taken for a popup's shield.
+        const bool isShielded = hit && std::exchange(lastCover, hit) == hit;
+        targets.erase(isShielded ? targets.begin() : target, target + 1);
     }
     return anywhere();
 }
 
 rt::DisplayObject* Monkey::takeAny(Objects& objects) {
     if (objects.empty()) return nullptr;
-    std::swap(objects[static_cast<std::size_t>(random_.between(0, static_cast<int>(objects.size()) - 1))],
-              objects.back());
+    std::swap(objects[anyIndex(objects.size())], objects.back());
     rt::DisplayObject* taken = objects.back();
     objects.pop_back();
     return taken;
+}
+
+std::size_t Monkey::anyIndex(std::size_t size) {
+    return static_cast<std::size_t>(random_.between(0, static_cast<int>(size) - 1));
 }
 
 }  // namespace playtest

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/system/SeededRandom.h"
+#include "playtest/Lookout.h"
 #include "playtest/Session.h"
 #include "runtime/display/DisplayObject.h"
 
@@ -14,8 +15,10 @@ class Monkey {
 public:
     Monkey(Session& session, std::uint64_t seed) : session_(session), random_(~seed) {}
 
-    /// For at least that many ticks; the last gesture is finished.
+    /// For at least that many ticks; the last gesture is finished. A game that never comes to rest, or that
+    /// cannot be left, is a Failure.
     void play(int ticks);
+    const Lookout& lookout() const { return lookout_; }
 
 private:
     using Objects = std::vector<rt::DisplayObject*>;
@@ -29,14 +32,23 @@ private:
     void suspend();
     void restart();
     void wait();
+    void watchFrames();
+    void followLink();
+    void waitForRest();
+    void moveOn();
+    bool playsOnWithin(int ticks);
+    void answerPromptsAtRandom();
 
     rt::Point anywhere();
     rt::Point inside(const rt::Rect& box);
     rt::Point onTarget();
     rt::DisplayObject* takeAny(Objects& objects);
+    std::size_t anyIndex(std::size_t size);
 
     Session& session_;
     platform::SeededRandom random_;  ///< Apart from the game's own chance.
+    Lookout lookout_{session_};
+    bool sticksToStage_ = false;  ///< Leaves the menu, the settings and the camera alone.
 };
 
 }  // namespace playtest

@@ -4,6 +4,7 @@
 
 #include "corvale/utility/FileUtil.h"
 #include "corvale/utility/TimeUtil.h"
+#include "game/system/Utils/Json.h"
 
 namespace game::legal {
 
@@ -25,7 +26,7 @@ void ConsentStatus::readFile() {
     const std::string text = FileUtil::readText(FILE_PATH);
     if (text.empty()) return logWarning("load() @ Consent data not found.");
 
-    const auto object = nlohmann::json::parse(text);
+    const auto object = parseJson(text);
     if (object.contains("latestTermsVer")) latestTermsVer = object["latestTermsVer"].get<std::string>();
     if (object.contains("terms")) terms = TermsAgreedStatus::fromObject(object["terms"]);
     if (isEnabledDebugLog) logging("load");

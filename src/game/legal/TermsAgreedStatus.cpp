@@ -13,7 +13,7 @@ TermsAgreedStatus TermsAgreedStatus::fromObject(const nlohmann::json& object) {
     TermsAgreedStatus status;
     if (const auto ver = object.value("agreedVer", nlohmann::json()); !ver.is_null())
         status.agreedVer_ = ver.is_string() ? ver.get<std::string>() : ver.dump();
-    if (const auto at = object.value("agreedAt", nlohmann::json()); at.is_number())
+    if (const auto at = object.value("agreedAt", nlohmann::json()); at.is_number_integer())
         status.agreedAt_ = corvale::Date(std::chrono::milliseconds(at.get<std::int64_t>()));
     return status;
 }

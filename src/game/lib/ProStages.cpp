@@ -71,7 +71,7 @@ void Pro::setStageSelectNo(int stageNo) {
 }
 
 int Pro::getLastStageNo() {
-    if (lastStageNo == 0) lastStageNo = 1;
+    if (lastStageNo < 1 || lastStageNo > tables().getStageNum()) lastStageNo = 1;
     return lastStageNo;
 }
 

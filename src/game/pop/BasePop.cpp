@@ -50,6 +50,7 @@ void BasePop::park() {
     stop();
     putAway(*this);
     stat = 0;
+    btnFlg = 0;  // A button tapped while the popup closed must not fire when it opens again.
 }
 
 void BasePop::frameEnd() {

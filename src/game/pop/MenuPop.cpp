@@ -32,9 +32,4 @@ bool MenuPop::_loop() {
     return true;
 }
 
-void MenuPop::frameEnd() {
-    btnFlg = 0;  // A button tapped while the menu closed must not fire when it opens again.
-    BasePop::frameEnd();
-}
-
 }  // namespace game

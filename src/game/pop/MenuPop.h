@@ -17,7 +17,6 @@ public:
     void _open() { openCommon(); }
     /// True while the menu is open.
     bool _loop();
-    void frameEnd() override;
 
 private:
     enum Button { CLOSE = 1, HINT, RETRY, STAGE_SELECT, SHARE, STICKERS };

@@ -37,7 +37,6 @@ void MiniGameAdPop::changeAdBtnEnabled(bool enabled) {
 }
 
 void MiniGameAdPop::frameEnd() {
-    btnFlg = 0;
     if (noFlg > 0) return BasePop::frameEnd();
     park();
 }

@@ -22,7 +22,8 @@ namespace {
 
 using corvale::McUtil;
 
-/// New Year's battledore: return the lady's shuttle ten times. `Rally` flies it; this shows it and keeps score.
+/// New Year's battledore: return the lady's shuttle ten times. `Rally` flies it; this shows it and keeps
+/// score.
 class STAGE_RALLY : public PuzzleStage {
 public:
     static constexpr int CLEAR_SCORE = 10;
@@ -251,6 +252,9 @@ private:
 
     void pumpOffer() {
         if (!kaihoPop) return;
+        // A pause asked for in the frame in which the offer opened comes first.
+        if (_step == STEP_STOP) return kaihoPop->removeFromParent();
+        if (!kaihoPop->parent()) parent()->addChild(kaihoPop);
         kaihoPop->_loop();
         if (std::exchange(kaihoPop->adFlg, 0) > 0) requestContinue();
     }

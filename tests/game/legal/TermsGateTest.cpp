@@ -59,6 +59,8 @@ TEST_F(TermsGateTest, ReadsTheRecord) {
         {R"({"latestTermsVer":"202401.1","terms":{"agreedVer":"202401.1"}})", true},
         {R"({"latestTermsVer":"202701.1","terms":{"agreedVer":"202601.1"}})", false},
         {R"({"terms":null})", false},
+        {R"({"terms":{"agreedVer":"202601.1","agreedAt":1e300}})", true},
+        {R"({"terms":{"agreedVer":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}}", false},
         {"{broken", false},
         {"", false},
     };

@@ -250,6 +250,7 @@ TEST_F(ProTest, AnOlderSaveGetsRowsForNewStagesAndDamagedRowsReadAsZero) {
     data()["kaihoStageNoStock"] = std::vector{21, 40};
     data()["stickerKaihoArr"][1] = "junk";
     data()["hintKaihoArr"] = 7;
+    data()["lastStageNo"] = 99;
     main().so->flush();
 
     restart();
@@ -257,6 +258,7 @@ TEST_F(ProTest, AnOlderSaveGetsRowsForNewStagesAndDamagedRowsReadAsZero) {
     EXPECT_THAT(data().get("kaihoStageNoStock").asInts(), ElementsAre(40));
     EXPECT_EQ(pro().getStickerGetMAX(), 1);
     EXPECT_EQ(pro().getHintKaihoFlg(2, 1), 0);
+    EXPECT_EQ(pro().getLastStageNo(), 1);
 }
 
 TEST_F(ProTest, DebugSavesNeedTheirSwitch) {

@@ -4,6 +4,7 @@
 
 #include "game/lib/ServerAccess/MyApi.h"
 #include "game/system/ServerAccess/ApiResult.h"
+#include "game/system/Utils/Json.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ void MyServerAccessRequest::apiResponseHandler(const std::string& apiName, const
     if (apiName != MyApi::SAMPLE) return ServerAccessRequest::apiResponseHandler(apiName, responseText);
 
     setApiResult(ApiResult::SUCCESS);
-    const auto object = nlohmann::json::parse(responseText);
+    const auto object = parseJson(responseText);
     UrlVariables values;
     for (const auto& [key, value] : object.items())
         values[key] = value.is_string() ? value.get<std::string>() : value.dump();

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "game/system/Utils/Json.h"
 #include "runtime/Player.h"
 
 namespace game {
@@ -11,8 +12,12 @@ namespace game {
 namespace {
 
 nlohmann::json valueIn(const std::string& objectText, const std::string& key) {
-    const auto object = nlohmann::json::parse(objectText, nullptr, false);
-    return object.contains(key) ? object[key] : nlohmann::json();
+    try {
+        const auto object = parseJson(objectText);
+        return object.contains(key) ? object[key] : nlohmann::json();
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 std::string textOf(const nlohmann::json& value) {
