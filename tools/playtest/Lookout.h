@@ -13,7 +13,7 @@ namespace playtest {
 /// Watches random play for states that must not arise, and counts where it gets.
 class Lookout {
 public:
-    explicit Lookout(Session& session) : session_(session), renderer_(session.host().graphics()) {}
+    explicit Lookout(Session& session) : session_(session) {}
 
     /// Looks after every tick, for as long as the handle is kept. What is wrong is thrown as a Failure.
     [[nodiscard]] rt::Subscription watch();
