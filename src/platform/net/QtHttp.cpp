@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 /// Keeps Qt's network thread from piling up more than one turn of the event loop can take.
-constexpr int kReadAheadBytes = 256 << 10;
+constexpr int kReadAheadBytes = 64 << 10;
 
 class Call : public rt::HttpCall {
 public:
@@ -45,6 +45,10 @@ private:
     }
 
     void receive() {
+        // Room for the longest reply at once, which costs nothing until it is filled; growing would copy
+        // megabytes.
+        if (response_.body.size() >= kReadAheadBytes)
+            response_.body.reserve(QtHttp::kMaxReplyBytes + 2 * kReadAheadBytes);
         const QByteArray bytes = reply_->readAll();
         response_.body.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
         if (response_.body.size() > QtHttp::kMaxReplyBytes) finish("the reply is too large");
