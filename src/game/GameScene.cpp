@@ -109,14 +109,17 @@ void GameScene::setUpButtons(const StageRun& run) {
         buttons.addLatchButton(*child(name), btnFlg, code);
         child(name)->show();
     };
-    if (main.tables->getStageIsMoveBtn(run.stgNo) > 0) {
+    const bool isMoveBtn = main.tables->getStageIsMoveBtn(run.stgNo) > 0;
+    const bool isStartBtn = main.tables->getStageIsStartBtn(run.stgNo) > 0;
+    const bool openingFlg = main.tables->getOpeningFlg(run.stgNo) > 0;
+    if (isMoveBtn) {
         offer("rightBtn", RIGHT);
         offer("leftBtn", LEFT);
     }
-    if (main.tables->getStageIsStartBtn(run.stgNo) > 0) setUpStartButton(run);
+    if (isStartBtn) setUpStartButton(run);
 
     const bool hasSeenOpening = !run.isRetry && main.pro->getNewStageFlg() == 0;
-    if (main.tables->getOpeningFlg(run.stgNo) > 0 && hasSeenOpening) {
+    if (openingFlg && hasSeenOpening) {
         offer("skipBtn", SKIP);
         stgMC->setOpSkipBtn(child("skipBtn"));
     }

@@ -55,8 +55,8 @@ void StickerScene::_start() {
     McUtil::disableTap(child("_compMC"));
     showStickerCount(*child("_compMC"));
     buildPages();
-    footer->setStickerPageDot(listMax(),
-                              [this](auto& event) { pageJumpFlg = main.myClickManager->getKey(event); });
+    const auto onPageDot = [this](auto& event) { pageJumpFlg = main.myClickManager->getKey(event); };
+    footer->setStickerPageDot(listMax(), onPageDot);
     addChild(footer);
     addChild(stickerPop);
     addChild(sharePop);

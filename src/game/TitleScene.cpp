@@ -52,13 +52,14 @@ void TitleScene::_start() {
 
 void TitleScene::setUpButtons() {
     ButtonManager& buttons = *main.buttonManager;
-    main.myClickManager->addEventListener(*child("startBtn"), [this](auto&) { btnFlg = START; });
+    const auto onStartBtn = [this](auto&) { btnFlg = START; };
+    const auto onContactButton = [](auto&) { SysUtil::openContact(); };
+    main.myClickManager->addEventListener(*child("startBtn"), onStartBtn);
     buttons.addLatchButton(*child("lineBtn"), btnFlg, FRIEND);
     buttons.addLatchButton(*child("privacyBtn"), btnFlg, PRIVACY);
     // The certificate brings its own sound.
     buttons.addLatchButton(*child("completeBtn"), btnFlg, CERTIFICATE, "");
-    buttons.addEventListenerDownUp(
-        *child("contactButton"), [](auto&) { SysUtil::openContact(); }, ButtonManager::PRESS_SCALE);
+    buttons.addEventListenerDownUp(*child("contactButton"), onContactButton, ButtonManager::PRESS_SCALE);
     buttons.addEventListenerDownUp(
         *child("selectImageBtn"), [this](auto&) { onSelectImageButton(); }, ButtonManager::PRESS_SCALE);
 

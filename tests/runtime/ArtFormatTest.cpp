@@ -132,6 +132,11 @@ TEST_F(ArtFormatTest, BrokenArtGivesOneErrorWithItsPlace) {
         {"bad: {keys: {2: {label: LATE}}}", "test.yaml:1", "beyond the last frame"},
         {"base: {needs: oji, keys: {1: {do: stop oji}}}\nbad: {extends: base}", "test.yaml:2",
          "no child 'oji'"},
+        {"base: {needs: oji}\nbad: {extends: base, actors: {oji: {}}}", "test.yaml:2", "no child 'oji'"},
+        {"bad: &self {actors: {a: *self}}", "test.yaml:1", "contains itself"},
+        {"bad: {actors: {a: hen}}", "circle.svg:3", "contains itself"},
+        {"bad: {params: {p: b}, cases: {p: {a: {frames: 9, end: 5}, b: {extends: a, frames: 4}}}}",
+         "test.yaml:1", "beyond the last frame"},
         {"bad: {actors: {a: other}}\nother: {actors: {b: bad}}", "test.yaml:1", "contains itself"},
         {"bad: {params: {p: bad}, actors: {$a: {use: \"{p}\"}}}", "test.yaml:1", "contains itself"},
         {"bad: {actors: {a: {parent: b}, b: {parent: a}}}", "test.yaml:1", "its own parent"},
@@ -142,6 +147,9 @@ TEST_F(ArtFormatTest, BrokenArtGivesOneErrorWithItsPlace) {
         {"bad: {}\nbad: {}", "test.yaml:2", "also defined at test.yaml:1"},
         {"", "defines the symbol", "'bad'"},
     };
+    write("circle.svg", R"(<svg>
+<g id="hen"><use href="#egg"/></g>
+<g id="egg"><use href="#hen"/></g></svg>)");
     for (const auto& [yaml, where, complaint] : cases) {
         start(yaml);
         const std::string error = errorOf([&] {

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <csignal>
 
 #include "platform/app/Application.h"
 #include "platform/window/WindowHost.h"
@@ -130,6 +131,15 @@ TEST_F(WindowTest, MinimisingSuspendsAndClosingEndsOnce) {
     host.window().close();
     host.quit();
     EXPECT_THAT(events, ElementsAre("off", "timer", "on", "off", "exit"));
+}
+
+TEST(QuitSignalsTest, ARepeatedSignalStillEndsInOrder) {
+    int calls = 0;
+    const QuitSignals quitSignals([&] { ++calls; });
+    std::raise(SIGTERM);
+    std::raise(SIGTERM);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(WindowTest, AnExceptionInATickEndsTheEventLoopAndReachesItsCaller) {

@@ -134,6 +134,9 @@ std::vector<Cell> makeCells(const std::string& request, const CellOptions& optio
             Subject subject = findSubject(path);
             std::string title = variant.empty() ? path : "";
             for (const Binding& binding : variant) {
+                if (!subject.symbol->accepts(binding.name))
+                    throw rt::ArtError(subject.symbol->describe() + " has no parameter '" + binding.name +
+                                       "'");
                 subject.given.push_back(binding);
                 title += binding.now.text + " ";
             }

@@ -61,8 +61,10 @@ int draw(const CommandLine& line) {
                                   .over = line.value("over"),
                                   .areas = line.has("areas")};
     for (const double frame : numbers(line, "frames")) options.frames.push_back(static_cast<int>(frame));
-    if (const auto view = numbers(line, "view"); !view.empty())
-        options.view = {view.at(0), view.at(1), view.at(2), view.at(3)};
+    if (const auto view = numbers(line, "view"); !view.empty()) {
+        if (view.size() != 4) throw std::runtime_error("--view takes X,Y,W,H");
+        options.view = {view[0], view[1], view[2], view[3]};
+    }
 
     const auto makeAll = [&] {
         std::vector<artsheet::Cell> cells;

@@ -70,7 +70,7 @@ int JishaPage::xGetRandom(int min, int max) {
 
 JishaPage::JishaPage(const std::string& type, const std::string& path, const UrlQuery& size,
                      Handlers handlers)
-    : url_(addressOf(path, size)), isLoaded_(std::move(handlers.isLoaded)) {
+    : _url(addressOf(path, size)), isLoaded_(std::move(handlers.isLoaded)) {
     using enum NativeWebViewPackage::Kind;
     view_.setType(type);
     listeners_.push_back(view_.addEventListener(LoadComplete, [on = handlers.onComplete](auto&) { on(); }));
@@ -79,8 +79,8 @@ JishaPage::JishaPage(const std::string& type, const std::string& path, const Url
 }
 
 void JishaPage::load() {
-    urlWithRand_ = url_ + "&xram=" + std::to_string(xGetRandom(1, MAX_CACHE_BUSTER));
-    view_.loadURL(urlWithRand_);
+    _urlWithRand = _url + "&xram=" + std::to_string(xGetRandom(1, MAX_CACHE_BUSTER));
+    view_.loadURL(_urlWithRand);
 }
 
 bool JishaPage::hasErrorTitle() const {
@@ -105,7 +105,7 @@ void JishaPage::routeLink(NativeWebViewPackage::Event& event) const {
 
     const bool isWeb = hasScheme(link, WEB_SCHEMES);
     const bool leavesOurPage =
-        isLoaded_() && view_.location() == urlWithRand_ && link != urlWithRand_ && link != url_;
+        isLoaded_() && view_.location() == _urlWithRand && link != _urlWithRand && link != _url;
     // A page is never let at local files or other programs, in the view or outside it.
     event.cancelled = leavesOurPage || !isWeb;
     if (leavesOurPage && (isWeb || hasScheme(link, STORE_SCHEMES))) rt::host().system.openUrl(link);

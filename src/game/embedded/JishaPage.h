@@ -28,7 +28,7 @@ public:
     JishaPage(const std::string& type, const std::string& path, const UrlQuery& size, Handlers handlers);
 
     /// Without the cache-busting value.
-    const std::string& url() const { return url_; }
+    const std::string& url() const { return _url; }
     /// Fetches the page afresh. Throws where there is no web view.
     void load();
     std::string title() const { return view_.title(); }
@@ -45,8 +45,8 @@ private:
     void routeLink(NativeWebViewPackage::Event& event) const;
 
     NativeWebViewPackage view_;
-    std::string url_;
-    std::string urlWithRand_;  ///< Of the last load.
+    std::string _url;
+    std::string _urlWithRand;  ///< Of the last load.
     rt::Rect area_;
     std::function<bool()> isLoaded_;
     std::vector<rt::Subscription> listeners_;

@@ -23,11 +23,14 @@ NativeWebViewPackage::NativeWebViewPackage(bool enableDebugLog)
     webview->setViewport(viewPoint);
     webview->setVisible(false);
 
-    webview->allowNavigation = [this](const std::string& url) { return dispatch({Kind::LocationChanging, url}); };
+    webview->allowNavigation = [this](const std::string& url) {
+        return dispatch({Kind::LocationChanging, url});
+    };
     viewEvents.push_back(webview->loaded.subscribe([this] { dispatch({Kind::LoadComplete}); }));
     viewEvents.push_back(webview->failed.subscribe([this](const std::string&) { dispatch({Kind::Error}); }));
-    viewEvents.push_back(webview->locationChanged.subscribe(
-        [this](const std::string& url) { dispatch({Kind::LocationChange, url}); }));
+    viewEvents.push_back(webview->locationChanged.subscribe([this](const std::string& url) {
+        dispatch({Kind::LocationChange, url});
+    }));
 }
 
 void NativeWebViewPackage::dispose() {
@@ -42,13 +45,14 @@ void NativeWebViewPackage::setType(const std::string& type) {
     logDebug("view_type = " + view_type);
 }
 
+bool NativeWebViewPackage::moveCheck(const rt::Rect& rect) {
+    if (std::exchange(viewPoint, rect) != rect) return true;
+    logDebug("viewPort() @ 表示位置がかわらないのでスキップ");
+    return false;
+}
+
 void NativeWebViewPackage::setViewPort(const rt::Rect& rect) {
-    if (!webview) return;
-    if (rect == viewPoint) {
-        logDebug("viewPort() @ 表示位置がかわらないのでスキップ");
-        return;
-    }
-    viewPoint = rect;
+    if (!webview || !moveCheck(rect)) return;
     const bool onScreen = rect.y >= 0;
     if (!onScreen) logDebug("viewPort() @ 画面外補正");
     webview->setVisible(onScreen);

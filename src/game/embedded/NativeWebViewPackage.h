@@ -38,6 +38,8 @@ public:
     static void removeEventListener(rt::Subscription& listener) { listener.reset(); }
 
 private:
+    /// Remembers the rectangle; false when the view is there already.
+    bool moveCheck(const rt::Rect& rect);
     /// False when a listener has cancelled the event.
     bool dispatch(Event event) const;
 

@@ -25,7 +25,7 @@ CutIn::CutIn(StageRun stageRun, bool isPlayed)
     : run(std::move(stageRun)),
       cutInMC(run.screen.child("cutInMC")),
       cutInSetMC(cutInMC->child("_cutInSetMC")),
-      phase(isPlayed ? Phase::Waiting : Phase::Done) {
+      cutInFlg(isPlayed ? Phase::Waiting : Phase::Done) {
     corvale::McUtil::stopAllClips(cutInSetMC);
     cutInSetMC->child<rt::TextField>("stageNo._stageNoText")->setText("ステージ" + std::to_string(run.stgNo));
     const auto stageImage = cutInSetMC->child("stageImage");
@@ -36,7 +36,7 @@ CutIn::CutIn(StageRun stageRun, bool isPlayed)
 
 void CutIn::advance() {
     if (isRunning()) ++delayCnt;
-    switch (phase) {
+    switch (cutInFlg) {
         case Phase::Waiting: return wait();
         case Phase::Playing: return watchCard();
         case Phase::Holding: return hold();
@@ -46,7 +46,7 @@ void CutIn::advance() {
 }
 
 void CutIn::enter(Phase next) {
-    phase = next;
+    cutInFlg = next;
     delayCnt = 0;
 }
 
@@ -75,7 +75,7 @@ void CutIn::hold() {
 void CutIn::fade() {
     cutInMC->setAlpha(cutInMC->alpha() - 1 / (run.main.fps / 2.0));
     if (cutInMC->alpha() < RESUME_ALPHA) {
-        if (!std::exchange(hasResumedStage, true)) run.stage.mcMove();
+        if (!std::exchange(_stepInFlg, true)) run.stage.mcMove();
         if (run.quirks.ticksUnderFadingCard) run.stage.play_loop();
     }
     if (cutInMC->alpha() >= 0) return;

@@ -14,7 +14,7 @@ public:
 
     /// One frame.
     void advance();
-    bool isRunning() const { return phase != Phase::Done; }
+    bool isRunning() const { return cutInFlg != Phase::Done; }
 
 private:
     enum class Phase { Waiting, Playing, Holding, Fading, Done };
@@ -28,9 +28,9 @@ private:
     StageRun run;
     rt::Ref<rt::Clip> cutInMC;     ///< The whole layer.
     rt::Ref<rt::Clip> cutInSetMC;  ///< The card in it.
-    Phase phase;
-    int delayCnt = 0;  ///< Frames in this phase.
-    bool hasResumedStage = false;
+    Phase cutInFlg;
+    int delayCnt = 0;         ///< Frames in this phase.
+    bool _stepInFlg = false;  ///< The stage has been resumed.
 };
 
 }  // namespace game

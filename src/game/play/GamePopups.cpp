@@ -51,10 +51,10 @@ void GamePopups::_remove() {
 // Popups that pause the stage
 
 /// The stage stops only after this frame's scripts, which may still start or stop its clips.
-void GamePopups::pauseStage(std::string se) {
+void GamePopups::pauseStage(std::string seAfterFrameScript) {
     stagepauseFlg = true;
     if (!run.screen.isOnStage()) return;
-    pendingPause = rt::player().rendering.subscribe([this, se = std::move(se)] {
+    pendingPause = rt::player().rendering.subscribe([this, se = std::move(seAfterFrameScript)] {
         pendingPause.reset();
         run.stage.mcAllStop();
         run.main.soundMaster->playSE(se);

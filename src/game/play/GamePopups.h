@@ -61,7 +61,7 @@ private:
     template <class Pop>
     Pop& onTop(rt::Ref<Pop>& pop);
 
-    void pauseStage(std::string se);
+    void pauseStage(std::string seAfterFrameScript);
     void popClouseCallBack(int n = 1);
     void callBackItemPop(int n = 1);
 

@@ -40,7 +40,7 @@ ItemBar::ItemBar(StageRun stageRun, GamePopups& popups)
 
     const auto latch = [this](bool released) {
         return [this, released](const rt::PointerEvent& event) {
-            isReleased = released;
+            mouseFlg = released;
             follow(event);
         };
     };
@@ -68,7 +68,7 @@ bool ItemBar::isBusy() const {
 }
 
 bool ItemBar::takeRelease() {
-    return std::exchange(isReleased, false);
+    return std::exchange(mouseFlg, false);
 }
 
 void ItemBar::serve(bool released) {
@@ -144,8 +144,9 @@ void ItemBar::getItem2(int itemNo, bool withNotice) {
 }
 
 /// Takes the slot's item off the count and closes the gap.
-void ItemBar::itemExchange(int freedSlotNo) {
-    for (int slotNo = freedSlotNo; slotNo < itemNum; ++slotNo) slot(slotNo)._start(slot(slotNo + 1).itemTag);
+void ItemBar::itemExchange(int useItemListNo) {
+    for (int slotNo = useItemListNo; slotNo < itemNum; ++slotNo)
+        slot(slotNo)._start(slot(slotNo + 1).itemTag);
     slot(itemNum--)._close();
 }
 

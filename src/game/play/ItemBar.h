@@ -49,7 +49,7 @@ private:
 
     void getItem1();
     void getItem2(int itemNo, bool withNotice);
-    void itemExchange(int freedSlotNo);
+    void itemExchange(int useItemListNo);
     void itemGosei();
 
     void serveBoxRequests();
@@ -64,7 +64,7 @@ private:
     int itemNum = 0;            ///< The dragged item counts.
     bool isItemBoxUp = false;   ///< Up, or on its way there.
     rt::Point mousePoint;       ///< Where the dragged icon belongs.
-    bool isReleased = false;
+    bool mouseFlg = false;      ///< The finger was lifted last.
 };
 
 }  // namespace game

@@ -5,9 +5,10 @@
 namespace game {
 
 const StageQuirks& StageQuirks::of(std::string_view stageTag) {
+    constexpr double TILE_STANDARD_POS_X_MONEY = -370;
     static const StageQuirks NONE;
     static const std::map<std::string_view, StageQuirks> QUIRKS{
-        {"MONEY", {.secondTileX = -370}},
+        {"MONEY", {.secondTileX = TILE_STANDARD_POS_X_MONEY}},
         {"GACHA", {.startItems = {1, 3, 3}, .startItemsCheckpoint = 1, .pairedItem = 3, .pairPicture = 4}},
         {"OBAKE", {.ticksUnderFadingCard = true}},
         {"DANGO", {.cardSilencesMusic = true, .retryMusic = RetryMusic::None}},

@@ -20,6 +20,7 @@ TileSlider::TileSlider(StageRun stageRun)
       rightBtn(run.screen.child("rightBtn")),
       startBtn(run.screen.child("startBtn")),
       tileMax(run.main.tables->getStageTile(run.stgNo)),
+      TILE_STANDARD_NO(run.main.tables->getStageTileRetry(run.stgNo)),
       tileNowNo(startingTile()) {
     run.stage.setTileNo(tileNowNo);
     if (tileMax > 1) run.stage.setX(xOf(tileNowNo));
@@ -29,7 +30,7 @@ int TileSlider::startingTile() const {
     if (!run.isRetry) return run.main.tables->getStageTileStandard(run.stgNo);
     const auto& special = run.quirks.retryTile;
     if (special && special->checkpoint == run.main.pro->GameStepFlg) return special->value;
-    return run.main.tables->getStageTileRetry(run.stgNo);
+    return TILE_STANDARD_NO;
 }
 
 double TileSlider::xOf(int tileNo) const {
@@ -59,12 +60,13 @@ void TileSlider::startSlide(int tileNo) {
 
 void TileSlider::advance() {
     if (!slide) return;
-    slide->remaining *= tileMoveSpeed;
-    if (slide->remaining >= 1) {
-        run.stage.setX(slide->endX + std::copysign(slide->remaining, slide->startX - slide->endX));
+    slide->tileDis *= tileMoveSpeed;
+    if (slide->tileDis >= 1) {
+        run.stage.setX(slide->tileEndPos +
+                       std::copysign(slide->tileDis, slide->tileStartPos - slide->tileEndPos));
         return;
     }
-    run.stage.setX(slide->endX);
+    run.stage.setX(slide->tileEndPos);
     slide.reset();
     showButtonsOnArrival();
     run.stage.changeTileMoveFlg(0);
@@ -75,7 +77,7 @@ void TileSlider::showButtonsOnArrival() {
     if (step != STAGE_BASE::STEP_GAME && step != STAGE_BASE::STEP_STOP) return;
 
     Tables& tables = *run.main.tables;
-    const bool isStartTile = tileNowNo == tables.getStageTileRetry(run.stgNo);
+    const bool isStartTile = tileNowNo == TILE_STANDARD_NO;
     if (tables.getStageIsStartBtn(run.stgNo) > 0 && isStartTile && !run.stage.getNoStartBtnFlg()) {
         startBtn->show();
     }

@@ -34,9 +34,9 @@ public:
 
 private:
     struct Slide {
-        double startX;
-        double endX;
-        double remaining;
+        double tileStartPos;
+        double tileEndPos;
+        double tileDis;  ///< What is left of the way.
     };
 
     int startingTile() const;
@@ -47,6 +47,7 @@ private:
     StageRun run;
     rt::Ref<rt::Clip> leftBtn, rightBtn, startBtn;
     int tileMax;
+    int TILE_STANDARD_NO;  ///< Where a retry starts, and where the start button is.
     int tileNowNo;
     std::optional<Slide> slide;
 };

@@ -107,8 +107,9 @@ void ResultPop::setUpMiniGame() {
 void ResultPop::setUpAward() {
     stickerWakuMC = resultMC->child("_stickerWakuMC");
     stickerWakuMC->hide();
-    stickerEndPos = {stickerWakuMC->x(), stickerWakuMC->y()};
-    stickerWakuMC->setX(stickerEndPos.x + AWARD_FLIGHT);
+    stickerEndPosX = stickerWakuMC->x();
+    stickerEndPosY = stickerWakuMC->y();
+    stickerWakuMC->setX(stickerEndPosX + AWARD_FLIGHT);
     if (award.empty()) return;
     award.fill(*stickerWakuMC);
     _stickerPop->setStickerArr(award.resultStickerArr, award.resultnewStickerArr);
@@ -191,7 +192,7 @@ void ResultPop::startWait() {
     animStat = Phase::Wait;
     if (award.empty()) return;
     stickerWakuMC->show();
-    stickerMove.moveSet(stickerWakuMC, stickerEndPos.x, stickerEndPos.y);
+    stickerMove.moveSet(stickerWakuMC, stickerEndPosX, stickerEndPosY);
     btnDlyMaxClear = static_cast<int>(main.fps * AWARD_WAIT_SECONDS);
 }
 

@@ -66,7 +66,7 @@ private:
 
     StickerAward award;
     rt::Ref<rt::Clip> stickerWakuMC;
-    rt::Point stickerEndPos;
+    double stickerEndPosX = 0, stickerEndPosY = 0;  ///< Where the card comes to rest.
     MyMove stickerMove;
 
     rt::Ref<StickerPop> _stickerPop;      ///< Browses the stickers won.

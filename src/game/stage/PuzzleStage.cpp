@@ -49,13 +49,13 @@ void PuzzleStage::playGame(int key) {
     for (auto& [zoom, onClosed] : zooms) {
         if (zoom.finishClosing() && onClosed) onClosed();
     }
-    for (auto wait = watched.begin(); wait != watched.end();) {
-        if (hasArrived(*wait)) {
-            const Script done = std::move(wait->next);
-            wait = watched.erase(wait);
+    for (auto action = watched.begin(); action != watched.end();) {
+        if (hasArrived(*action)) {
+            const Script done = std::move(action->next);
+            action = watched.erase(action);
             if (done) done();
         } else {
-            ++wait;
+            ++action;
         }
     }
     onGameFrame();
@@ -91,8 +91,8 @@ PuzzleStage::Wait PuzzleStage::makeWait(const ClipRef& clip, Until until, Script
     return {clip, std::move(until), std::move(next)};
 }
 
-bool PuzzleStage::hasArrived(const Wait& wait) {
-    const auto& [clip, until, next] = wait;
+bool PuzzleStage::hasArrived(const Wait& pending) {
+    const auto& [clip, until, next] = pending;
     soundControler(clip->currentLabel());
     if (!until.label.empty() && isMachFrame(clip, until.label)) return true;
     if (until.framesBeforeEnd == 0) return isFinishedAnimation(clip);
@@ -129,6 +129,15 @@ void PuzzleStage::hideAll(Clips clips) {
     for (const ClipRef& clip : clips) clip->hide();
 }
 
+void PuzzleStage::restartAll(Clips clips) {
+    for (const ClipRef& clip : clips) playAnimationAllFromFirstFrame(clip);
+}
+
+void PuzzleStage::playFromSecondFrame(const ClipRef& clip) {
+    clip->show();
+    clip->gotoAndPlay(2);
+}
+
 void PuzzleStage::playSE(const std::string& name) {
     main.soundMaster->playSE(name);
 }
@@ -163,11 +172,13 @@ void PuzzleStage::beginPlay() {
     skipBtnOff();
 }
 
-void PuzzleStage::runAction(const ClipRef& clip, Script done) {
+void PuzzleStage::runAction(const ClipRef& clip, Clips inPlaceOf, Script done) {
     isMoving = true;
+    hideAll(inPlaceOf);
     playAnimationAllFromFirstFrame(clip);
-    watch(clip, lastFrame(), [this, clip, done = std::move(done)] {
+    watch(clip, lastFrame(), [this, clip, replaced = std::vector(inPlaceOf), done = std::move(done)] {
         resetSymbol(clip);
+        for (const ClipRef& figure : replaced) figure->show();
         isMoving = false;
         if (done) done();
     });
@@ -207,17 +218,28 @@ void PuzzleStage::playEpilogue(Epilogue next) {
     _step = badNo > 0 ? STEP_BAD_RESULT : STEP_CLEAR_RESULT;
 }
 
+void PuzzleStage::playClearEpilogue(Epilogue next) {
+    main.soundMaster->stopFadeBGM();
+    next.onUncovering = [this, startScene = std::move(next.onUncovering)] {
+        main.soundMaster->playBGM("BGM_AFTER");
+        if (startScene) startScene();
+    };
+    playEpilogue(std::move(next));
+}
+
 void PuzzleStage::playAndAwait(const ClipRef& clip, Until until, Script next) {
     awaited = makeWait(clip, std::move(until), std::move(next));
     endTarget = clip;
     playAnimationAll(clip);
 }
 
+void PuzzleStage::wait(int frames, Script next) {
+    delayMax = frames;
+    setDelay(delayMax, std::move(next));
+}
+
 PuzzleStage::Script PuzzleStage::after(int frames, Script next) {
-    return [this, frames, next = std::move(next)] {
-        delayMax = frames;
-        setDelay(delayMax, next);
-    };
+    return [this, frames, next = std::move(next)] { wait(frames, next); };
 }
 
 PuzzleStage::Script PuzzleStage::reportAfter(int frames) {
@@ -226,6 +248,11 @@ PuzzleStage::Script PuzzleStage::reportAfter(int frames) {
 
 void PuzzleStage::report() {
     gotoResult(badNo > 0 ? "BAD" + std::to_string(badNo) : "CLEAR1");
+}
+
+void PuzzleStage::reportInSilence() {
+    stopAllSE();
+    report();
 }
 
 }  // namespace game

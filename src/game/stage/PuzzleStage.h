@@ -79,6 +79,10 @@ protected:
     static void disableTaps(Clips clips);
     static void showAll(Clips clips);
     static void hideAll(Clips clips);
+    /// Shows the figures, each playing from its first frame with its nested clips.
+    static void restartAll(Clips clips);
+    /// For a clip that waits unseen on frame 1. Its nested clips are left as they are.
+    static void playFromSecondFrame(const ClipRef& clip);
     void hideArrows() { leftBtnOffFlg = rightBtnOffFlg = 1; }
     void playSE(const std::string& name);
     void stopSE(const std::string& name);
@@ -92,8 +96,8 @@ protected:
     void beginPlay();
 
     /// Plays the clip from its first frame under the action lock; at its last frame hides it and calls
-    /// `done`.
-    void runAction(const ClipRef& clip, Script done);
+    /// `done`. What it stands in for is hidden meanwhile.
+    void runAction(const ClipRef& clip, Clips inPlaceOf, Script done);
     /// Follows a clip that plays beside the game, without the lock. Only in `STEP_GAME`.
     void watch(const ClipRef& clip, Until until, Script done);
     /// The zoom's closing is followed for as long as the stage lives.
@@ -106,13 +110,19 @@ protected:
     void playClear(const ClipRef& clip, Until until, Script next);
     /// Starts the fade and enters the epilogue's step.
     void playEpilogue(Epilogue epilogue);
+    /// Likewise, and the music fades out, to come back as the epilogues' tune with the new scene.
+    void playClearEpilogue(Epilogue epilogue);
     /// Plays the clip as `endTarget` of the present step.
     void playAndAwait(const ClipRef& clip, Until until, Script next);
-    /// A script that waits and then runs `next`; 0 frames run it at once.
+    /// Waits and then runs `next`; 0 frames run it at once.
+    void wait(int frames, Script next);
+    /// A script that does so.
     Script after(int frames, Script next);
     /// A script that waits and then reports the ending that was begun.
     Script reportAfter(int frames);
     void report();
+    /// For an ending whose sounds would go on under the result screen.
+    void reportInSilence();
 
 private:
     struct Wait {
@@ -122,7 +132,7 @@ private:
     };
 
     static Wait makeWait(const ClipRef& clip, Until until, Script next);
-    bool hasArrived(const Wait& wait);
+    bool hasArrived(const Wait& pending);
     bool takesInput() const { return _step == STEP_GAME && !isMoving && !isMoveTile(); }
     void playGame(int key);
     void followFade();

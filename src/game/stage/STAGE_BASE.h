@@ -155,6 +155,7 @@ protected:
     std::optional<FadeMng> fadeMng;
     int hiteventKey = 0;
     bool isMoving = false;  ///< The action lock: taps and drops are refused.
+    rt::Lifetime lifetime;  ///< Ends with `_remove`.
 
 private:
     void initClip(const ClipRef& clip, const std::string& role);
@@ -171,7 +172,6 @@ private:
     std::vector<ClipRef> MOVE_ANIM_MC_ARR;       ///< What this pause has stopped.
     std::map<std::string, ClipRef> REMOVE_MC_ARR;
     std::map<std::string, std::function<void(const rt::Ref<rt::DisplayObject>&)>> linkableFields;
-    rt::Lifetime lifetime;
 };
 
 }  // namespace game

@@ -36,8 +36,7 @@ private:
 
     void setDefault() override {
         hideAll({openingAnim_1, openingAnim_2});
-        playAnimationAllFromFirstFrame(normal_blue);
-        playAnimationAllFromFirstFrame(normal_ojo);
+        restartAll({normal_blue, normal_ojo});
         idle_car->show();
         beginPlay();
     }

@@ -23,7 +23,6 @@ private:
 
     static constexpr int CHECKPOINT_CHANGED = 1;
     static constexpr int ZOOM_SAIFU_TAP_CNT_MAX = 2;
-    static constexpr int BUBBLE_FIRST_FRAME = 2;
 
     void setUp() override {
         initAllClips(*this);
@@ -44,8 +43,7 @@ private:
 
     void setDefault() override {
         openingAnim->hide();
-        playAnimationAllFromFirstFrame(normal_blue);
-        playAnimationAllFromFirstFrame(normal_ojo);
+        restartAll({normal_blue, normal_ojo});
         if (main.pro->GameStepFlg >= CHECKPOINT_CHANGED) {
             hitArea_zoom->hide();
             zoomSaifuTapCnt = ZOOM_SAIFU_TAP_CNT_MAX;
@@ -95,8 +93,7 @@ private:
 
     void showBubble(const ClipRef& bubble) {
         if (wallet.isOpen() || bubble->visible()) return;
-        bubble->show();
-        bubble->gotoAndPlay(BUBBLE_FIRST_FRAME);
+        playFromSecondFrame(bubble);
         playSE("SE_PAPA");
     }
 
@@ -111,24 +108,20 @@ private:
     void takeFromWallet() {
         if (!wallet.isReady() || zoomSaifuTapCnt >= ZOOM_SAIFU_TAP_CNT_MAX) return;
         const bool isNote = zoomSaifuTapCnt > 0;
-        zoom_saifu->hide();
         if (isNote) hitArea_zoomed_saifu->hide();
         playSE("SE_SASA");
-        runAction(isNote ? zoom_anim_1000yen : zoom_anim_card, [this, isNote] {
+        runAction(isNote ? zoom_anim_1000yen : zoom_anim_card, {zoom_saifu}, [this, isNote] {
             ++zoomSaifuTapCnt;
             zoom_saifu->child(isNote ? "mc.money" : "mc.card")->hide();
-            zoom_saifu->show();
             if (isNote) hitArea_zoom->hide();
             getItem(isNote ? ITEM_1000YEN : ITEM_CARD);
         });
     }
 
     void changeNote() {
-        idle_ryogaeki->hide();
         playSE("SE_SASA");
         closeFooter();
-        runAction(anim_ryogaeki, [this] {
-            idle_ryogaeki->show();
+        runAction(anim_ryogaeki, {idle_ryogaeki}, [this] {
             getItem(ITEM_500YEN);
             main.pro->GameStepFlg = CHECKPOINT_CHANGED;
         });
@@ -136,13 +129,10 @@ private:
 
     bool drawCapsule() {
         if (gachaPlayFlg == draws.size()) return false;
-        hideAll({idle_gacha_body, idle_gacha_handle});
         playSE("SE_SASA");
         closeFooter();
-        runAction(draws[gachaPlayFlg].clip, [this] {
-            showAll({idle_gacha_body, idle_gacha_handle});
-            getItem(draws[gachaPlayFlg++].toy);
-        });
+        runAction(draws[gachaPlayFlg].clip, {idle_gacha_body, idle_gacha_handle},
+                  [this] { getItem(draws[gachaPlayFlg++].toy); });
         return true;
     }
 
@@ -175,10 +165,7 @@ private:
     void playBadToSilence(int number, const ClipRef& clip, int waitFrames) {
         playBad(number, clip, labelOrLastFrame(), [this, clip, waitFrames] {
             if (clip->isOnLastFrame()) stopAllSE();
-            after(waitFrames, [this] {
-                stopAllSE();
-                report();
-            })();
+            wait(waitFrames, [this] { reportInSilence(); });
         });
     }
 

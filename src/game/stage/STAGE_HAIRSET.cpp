@@ -1,7 +1,5 @@
 #include <array>
 
-#include "game/Main.h"
-#include "game/lib/SoundMaster.h"
 #include "game/stage/PuzzleStage.h"
 #include "game/stage/StageRegistry.h"
 
@@ -177,22 +175,16 @@ private:
 
     void gotoClear() {
         normal_pink->hide();
-        playClear(clearAnim, lastFrame(), after(seconds(1), [this] { playClearEpilogue(); }));
+        playClear(clearAnim, lastFrame(), after(seconds(1), [this] { showOffTheHairdo(); }));
     }
 
-    void playClearEpilogue() {
-        main.soundMaster->stopFadeBGM();
-        playEpilogue({.speed = FADE_SPEED,
-                      .onCovered =
-                          [this] {
-                              clearAnim->hide();
-                              goOutdoors(clear_after);
-                          },
-                      .onUncovering =
-                          [this] {
-                              main.soundMaster->playBGM("BGM_AFTER");
-                              playAndAwait(clear_after, lastFrame(), reportAfter(seconds(1)));
-                          }});
+    void showOffTheHairdo() {
+        const auto changeScene = [this] {
+            clearAnim->hide();
+            goOutdoors(clear_after);
+        };
+        const auto walkOut = [this] { playAndAwait(clear_after, lastFrame(), reportAfter(seconds(1))); };
+        playClearEpilogue({.speed = FADE_SPEED, .onCovered = changeScene, .onUncovering = walkOut});
     }
 
     void goOutdoors(const ClipRef& epilogue) {

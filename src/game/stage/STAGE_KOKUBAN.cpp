@@ -1,3 +1,5 @@
+#include <array>
+
 #include "game/stage/PuzzleStage.h"
 #include "game/stage/StageRegistry.h"
 
@@ -33,8 +35,7 @@ private:
 
     void setDefault() override {
         openingAnim->hide();
-        for (const ClipRef& figure : {normal_ojo, normal_blue_body, normal_blue_hand})
-            playAnimationAllFromFirstFrame(figure);
+        restartAll({normal_ojo, normal_blue_body, normal_blue_hand});
         beginPlay();
     }
 
@@ -76,23 +77,19 @@ private:
     }
 
     void callTeacherAway() {
-        hideAll({hitArea_speaker, normal_teacher, idle_speaker});
+        hideAll({hitArea_speaker, normal_teacher});
         playSE("SE_ANNOUNCE");
         closeFooter();
-        runAction(anim_speaker_tap, [this] {
-            idle_speaker->show();
+        runAction(anim_speaker_tap, {idle_speaker}, [this] {
             isRemovedTeacher = true;
             showFooter();
         });
     }
 
     void cleanKeshi() {
-        hideAll({swipeHitArea_cleaner, idle_cleaner});
+        swipeHitArea_cleaner->hide();
         playSE("SE_SASA");
-        runAction(anim_cleaner_swipe, [this] {
-            idle_cleaner->show();
-            getItem(ITEM_KESHI_CLEANED);
-        });
+        runAction(anim_cleaner_swipe, {idle_cleaner}, [this] { getItem(ITEM_KESHI_CLEANED); });
     }
 
     void openDoor() {

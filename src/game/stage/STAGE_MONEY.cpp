@@ -46,8 +46,7 @@ private:
 
     void setDefault() override {
         openingAnim->hide();
-        playAnimationAllFromFirstFrame(normal_blue);
-        playAnimationAllFromFirstFrame(normal_ojo);
+        restartAll({normal_blue, normal_ojo});
         idle_money->show();
         leftBtnOnFlg = 1;
         beginPlay();
@@ -106,7 +105,7 @@ private:
         playSE("SE_CHAR_TAP");
         leftBtnOffFlg = 1;
         showFooter();
-        runAction(anim_blue_move, [this] {
+        runAction(anim_blue_move, {}, [this] {
             playAnimationAllFromFirstFrame(normal_blue_moved);
             hitArea_kanaami->show();
             isMovedBlue = true;

@@ -71,7 +71,8 @@ private:
         clearText->setText(std::to_string(CLEAR_SCORE) + "回でクリア！");
         clearText->hide();
         main.buttonManager->addLatchButton(*closeBtn, btnFlg, EVENT_POP_CLOSE);
-        main.myClickManager->addEventListenerDown(*hitButton, alive.guard([this](const auto&) { onHit(); }));
+        main.myClickManager->addEventListenerDown(*hitButton,
+                                                  lifetime.guard([this](const auto&) { onHit(); }));
         main.pro->currentMinigameScore = 0;
         setBGMFlag = true;
         const double adjustTop = corvale::Device::display().adjustTop();
@@ -234,11 +235,6 @@ private:
         game_blue->hide();
     }
 
-    static void playFromSecondFrame(const ClipRef& clip) {
-        clip->show();
-        clip->gotoAndPlay(2);
-    }
-
     // After a miss.
 
     void offerContinue() {
@@ -263,7 +259,7 @@ private:
         if (main.adManager->isNoAdMode()) return adCallBack(VideoAdResult::FINISHED);
         kaihoPop->changeAdBtnEnabled(false);
         main.adManager->playRewardedAd("MinigameRetry",
-                                       alive.guard([this](const auto& result) { adCallBack(result); }));
+                                       lifetime.guard([this](const auto& result) { adCallBack(result); }));
     }
 
     void adCallBack(std::string_view result) {
@@ -294,11 +290,11 @@ private:
             game_ojo->hide();
             playAnimationAllFromFirstFrame(clearAnim);
         }
-        after(seconds(1), [this] {
+        wait(seconds(1), [this] {
             report();
             setBGMFlag = false;
             main.soundMaster->playFadeBGM("BGM_MAIN");
-        })();
+        });
     }
 
     ClipRef cutInAnim = child("cutInAnim");
@@ -326,7 +322,6 @@ private:
     bool isGameEnd = false;
     bool isPlayerHitting = false;  ///< The butler's swing is playing.
     rt::Ref<MiniGameAdPop> kaihoPop;
-    rt::Lifetime alive;
 };
 
 }  // namespace

@@ -115,39 +115,34 @@ private:
     }
 
     /// An action, during which the way to the other tile is closed.
-    void runActionOnTile(const ClipRef& clip, Script done) {
+    void runActionOnTile(const ClipRef& clip, Clips inPlaceOf, Script done) {
         (tileNowNo == GARDEN ? rightBtnOffFlg : leftBtnOffFlg) = 1;
-        runAction(clip, [this, done = std::move(done)] {
+        runAction(clip, inPlaceOf, [this, done = std::move(done)] {
             done();
             (tileNowNo == GARDEN ? rightBtnOnFlg : leftBtnOnFlg) = 1;
         });
     }
 
     void puzzleBlue() {
-        normal_blue->hide();
         playSE("SE_CHAR_TAP");
-        runActionOnTile(anim_blue_hatena, [this] {
-            normal_blue->show();
-            getItem(ITEM_JOSOZAI);
-        });
+        runActionOnTile(anim_blue_hatena, {normal_blue}, [this] { getItem(ITEM_JOSOZAI); });
     }
 
     void witherZasso() {
-        hideAll({swipeHitArea_zasso, normal_zasso, joro_empty});
+        swipeHitArea_zasso->hide();
         playSE("SE_WATER_SOSOGU");
-        runActionOnTile(anim_zasso, [this] {
+        runActionOnTile(anim_zasso, {normal_zasso, joro_empty}, [this] {
             gotoFrame(normal_zasso, ZASSO_WITHERED);
-            showAll({normal_zasso, joro_empty, hitArea_joro_empty});
+            hitArea_joro_empty->show();
             isKareEnd = true;
             stopSE("SE_WATER_SOSOGU");
         });
     }
 
     void fillJoro() {
-        hideAll({swipeHitArea_jaguchi_rigtht, jaguchi_right});
+        swipeHitArea_jaguchi_rigtht->hide();
         playSE("SE_PULL_WATER");
-        runActionOnTile(anim_jacuchi_pull_water, [this] {
-            jaguchi_right->show();
+        runActionOnTile(anim_jacuchi_pull_water, {jaguchi_right}, [this] {
             setJaguchi(false);
             getItem(ITEM_JORO_WATER);
             stopSE("SE_PULL_WATER");
@@ -171,10 +166,7 @@ private:
     }
 
     void playDownpour() {
-        const Script finish = after(seconds(1), [this] {
-            report();
-            stopAllSE();
-        });
+        const Script finish = after(seconds(1), [this] { reportInSilence(); });
         const Script changeScene = [this] {
             bad3_after->show();
             hideAll({teruteru, hose, bad3Anim});

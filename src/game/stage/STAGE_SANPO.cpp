@@ -1,5 +1,3 @@
-#include "game/Main.h"
-#include "game/lib/SoundMaster.h"
 #include "game/stage/PuzzleStage.h"
 #include "game/stage/StageRegistry.h"
 
@@ -24,8 +22,8 @@ private:
     static constexpr int OPENING_WAIT_FRAMES = 12;
 
     void setUp() override {
-        initAnimations({openingAnim, bad1Anim, bad2Anim, bad3Anim, bad4Anim, clearAnim, bad1_after, bad2_after,
-                        bad3_after, bad4_after, clear_after, rain_after, window, normal_dog,
+        initAnimations({openingAnim, bad1Anim, bad2Anim, bad3Anim, bad4Anim, clearAnim, bad1_after,
+                        bad2_after, bad3_after, bad4_after, clear_after, rain_after, window, normal_dog,
                         anim_blue_hatena});
         hideAll({back_after_bad1, back_after_bad2, back_after_bad3, back_after_bad4, back_after_clear,
                  normal_blue});
@@ -79,7 +77,8 @@ private:
             gotoClear();
         } else if (drop.item == ITEM_RIMOCON_EMPTY && onBlue) {
             puzzleBlue();
-        } else if (drop.item == ITEM_RIMOCON_EMPTY && (drop.on(swipeHitArea_ojo) || drop.on(swipeHitArea_tv))) {
+        } else if (drop.item == ITEM_RIMOCON_EMPTY &&
+                   (drop.on(swipeHitArea_ojo) || drop.on(swipeHitArea_tv))) {
             blameTheAerial();
         } else {
             return false;
@@ -88,12 +87,8 @@ private:
     }
 
     void puzzleBlue() {
-        normal_blue->hide();
         playSE("SE_CHAR_TAP");
-        runAction(anim_blue_hatena, [this] {
-            normal_blue->show();
-            getItem(ITEM_RIMOCON_EMPTY);
-        });
+        runAction(anim_blue_hatena, {normal_blue}, [this] { getItem(ITEM_RIMOCON_EMPTY); });
     }
 
     void walkTheDog() {
@@ -178,19 +173,14 @@ private:
         };
         const auto takeOff = [this] {
             playSE("SE_HERI");
-            main.soundMaster->playBGM("BGM_AFTER");
             playAndAwait(clear_after, label("GOTO_RESULT"), [this] { finishAfter(0); });
         };
-        playEpilogue({.onCovered = changeScene, .onUncovering = takeOff});
-        main.soundMaster->stopFadeBGM();
+        playClearEpilogue({.onCovered = changeScene, .onUncovering = takeOff});
     }
 
     /// The rain would otherwise go on under the result screen.
     void finishAfter(int frames) {
-        after(frames, [this] {
-            stopAllSE();
-            report();
-        })();
+        wait(frames, [this] { reportInSilence(); });
     }
 
     bool isGetDenchi = false;

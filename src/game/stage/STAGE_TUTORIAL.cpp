@@ -20,7 +20,7 @@ public:
     void callBackItemGet(int itemNo) override {
         PuzzleStage::callBackItemGet(itemNo);
         if (!isFirstRun()) return;
-        playFromSecondFrame(tutorial2MC);
+        playAllFromSecondFrame(tutorial2MC);
         playSE("SE_SASA");
         tutoDelayCnt = TUTODLY_TAP + 1;
     }
@@ -46,7 +46,7 @@ private:
     bool isFirstRun() const { return main.pro->getTutorialFlg(); }
 
     /// Frame 1 is where these clips wait unseen.
-    static void playFromSecondFrame(const ClipRef& clip) {
+    static void playAllFromSecondFrame(const ClipRef& clip) {
         clip->gotoAndStop(2);
         playAnimationAll(clip);
     }
@@ -89,7 +89,7 @@ private:
     void openTapPanel() {
         stopSE("SE_BIRD_LOOP");
         _step = STEP_GAME;
-        playFromSecondFrame(tutorial1MC);
+        playAllFromSecondFrame(tutorial1MC);
         tutoSet->stop();
         tuto1->gotoAndStop(1);
         resetSymbol(obi);
@@ -120,7 +120,7 @@ private:
     void reachInVain() {
         if (!normal_blue->visible()) return;
         normal_blue->hide();
-        playFromSecondFrame(ng_blue);
+        playAllFromSecondFrame(ng_blue);
         playSE("SE_WINK");
         watch(ng_blue, lastFrame(), [this] {
             ng_blue->hide();
@@ -188,7 +188,7 @@ private:
         if (title->currentFrame() == 1) {
             if (++delayFrame >= delayMax) showTitle();
         } else if (title->isOnLastFrame() && characters->currentFrame() == 1) {
-            for (const ClipRef& clip : {characters, titleObi, startBtnNormal}) playFromSecondFrame(clip);
+            for (const ClipRef& clip : {characters, titleObi, startBtnNormal}) playAllFromSecondFrame(clip);
         }
         if (key == EVENT_START_TAP && isFinishedAnimation(startBtnNormal)) {
             main.sceneController->toScene(SceneClass::SelectScene);
@@ -201,8 +201,8 @@ private:
         playAnimationAll(logo);
         addChild(title);
         addChild(startHitArea);
-        showAll({title, startHitArea});
-        title->gotoAndPlay(2);
+        startHitArea->show();
+        playFromSecondFrame(title);
         corvale::McUtil::enableTap(title);
     }
 

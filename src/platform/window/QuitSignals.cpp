@@ -8,12 +8,20 @@
 namespace platform {
 namespace {
 
+constexpr unsigned kGraceSeconds = 10;
+
 volatile std::sig_atomic_t wakeFd = -1;
+
+/// A repeated signal must not cut the exit short: `timeout` and other supervisors send theirs twice at once.
+void wake(int) {
+    if (const unsigned secondsLeft = alarm(kGraceSeconds); secondsLeft > 0) alarm(secondsLeft);
+    eventfd_write(wakeFd, 1);
+}
 
 void handleWith(void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
-    action.sa_flags = static_cast<int>(SA_RESTART | SA_RESETHAND);
+    action.sa_flags = SA_RESTART;
     for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
 }
 
@@ -26,11 +34,12 @@ QuitSignals::QuitSignals(std::function<void()> onSignal) {
     QObject::connect(&notifier_, &QSocketNotifier::activated, [onSignal = std::move(onSignal)] {
         if (eventfd_t count = 0; eventfd_read(wakeFd, &count) == 0) onSignal();
     });
-    handleWith([](int) { eventfd_write(wakeFd, 1); });
+    handleWith(wake);
 }
 
 QuitSignals::~QuitSignals() {
     handleWith(SIG_DFL);
+    alarm(0);
     notifier_.setEnabled(false);
     close(wakeFd);
 }

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-/// While it lives, SIGTERM and SIGINT call `onSignal` from the event loop. The same signal sent again kills
-/// the program as usual, in case that loop is stuck.
+/// While it lives, SIGTERM and SIGINT call `onSignal` from the event loop. Should that loop be stuck, the
+/// program is killed some seconds later.
 class QuitSignals {
 public:
     explicit QuitSignals(std::function<void()> onSignal);

@@ -65,6 +65,9 @@ private:
     rt::Subscription asking_ = sheets_.askingChanged.subscribe([this] { updateActive(); });
     rt::Subscription browsing_ =
         system_.browserMissed.subscribe([this](const std::string& html) { sheets_.showPage(html); });
+    rt::Subscription missingArt_ = library_.missed.subscribe([this](const std::string& name) {
+        system_.log("The art has no '" + name + "': going on without it.");
+    });
     bool active_ = true;
     bool quitting_ = false;
 };

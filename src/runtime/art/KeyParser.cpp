@@ -127,7 +127,7 @@ Span KeyParser::lasting(int length) const {
 void KeyParser::move(const YamlNode& entry) {
     for (const YamlNode& name : entry.items()) {
         const Symbol* motion = pack_.resolve("motion_" + name.text(), entry.place());
-        if (motion->actors.empty()) entry.fail("a motion needs its actor `it`");
+        if (!motion || motion->actors.empty()) entry.fail("a motion needs its actor `it`");
         const Span span = lasting(motion->timeline.frames);
         insert(tracks_.moves, MoveKey{span, motion, power_});
 

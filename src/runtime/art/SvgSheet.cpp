@@ -58,11 +58,11 @@ std::string SvgSheet::placeOf(const std::string& id) const {
     return placeAt(byId_.at(id).offset_debug());
 }
 
-void SvgSheet::collect(pugi::xml_node top, pugi::xml_node node, std::vector<pugi::xml_node>& needed,
-                       Symbol& symbol) const {
+void SvgSheet::collect(pugi::xml_node node, Nodes& open, Nodes& needed, Symbol& symbol) const {
     if (kUnsupported.contains(node.name())) {
         throw ArtError(placeAt(node.offset_debug()) + ": a drawing cannot hold <" + node.name() + ">");
     }
+    open.push_back(node);
     for (const pugi::xml_attribute attribute : node.attributes()) {
         const std::string_view name = attribute.name();
         if (name.starts_with("data-") && !symbol.declares(name.substr(5))) {
@@ -74,23 +74,23 @@ void SvgSheet::collect(pugi::xml_node top, pugi::xml_node node, std::vector<pugi
         if (target == byId_.end()) {
             throw ArtError(placeAt(node.offset_debug()) + ": the sheet has no '#" + std::string(id) + "'");
         }
-        if (isWithin(node, target->second))
+        if (std::ranges::count(open, target->second) > 0)
             throw ArtError(placeAt(node.offset_debug()) + ": the drawing contains itself");
-        if (isWithin(target->second, top) || std::ranges::count(needed, target->second) > 0) continue;
-        // Listed before the walk, which ends circles; moved after it, so that it follows what it refers to.
-        needed.push_back(target->second);
-        collect(target->second, target->second, needed, symbol);
-        std::erase(needed, target->second);
-        needed.push_back(target->second);
+        if (std::ranges::count(needed, target->second) > 0) continue;
+        collect(target->second, open, needed, symbol);
+        // A part of an element that is being walked is copied with that element.
+        const auto holdsTarget = [&](pugi::xml_node walked) { return isWithin(target->second, walked); };
+        if (std::ranges::none_of(open, holdsTarget)) needed.push_back(target->second);
     }
-    for (const pugi::xml_node child : node.children()) collect(top, child, needed, symbol);
+    for (const pugi::xml_node child : node.children()) collect(child, open, needed, symbol);
+    open.pop_back();
 }
 
 Symbol SvgSheet::cut(Pack& pack, const std::string& id) const {
     Symbol symbol{.name = id, .place = placeOf(id), .pack = &pack};
     const pugi::xml_node drawing = byId_.at(id);
-    std::vector<pugi::xml_node> needed;
-    collect(drawing, drawing, needed, symbol);
+    Nodes open, needed;
+    collect(drawing, open, needed, symbol);
 
     pugi::xml_document cutting;
     pugi::xml_node defs = cutting.append_child("defs");

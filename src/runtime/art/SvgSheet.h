@@ -20,9 +20,12 @@ public:
     Symbol cut(Pack& pack, const std::string& id) const;
 
 private:
+    using Nodes = std::vector<pugi::xml_node>;
+
     std::string placeAt(std::ptrdiff_t offset) const;
-    void collect(pugi::xml_node top, pugi::xml_node node, std::vector<pugi::xml_node>& needed,
-                 Symbol& symbol) const;
+    /// Adds what `node` refers to to `needed`, each after what it refers to itself. `open` holds the elements
+    /// that are being walked.
+    void collect(pugi::xml_node node, Nodes& open, Nodes& needed, Symbol& symbol) const;
 
     std::string file_;
     std::vector<std::ptrdiff_t> lineEnds_;

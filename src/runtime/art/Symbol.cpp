@@ -111,8 +111,8 @@ void linkParents(Symbol& symbol) {
 void checkMarks(const Symbol& symbol) {
     const int lastFrame = std::max(symbol.marks.empty() ? 0 : symbol.marks.rbegin()->first,
                                    symbol.labels.empty() ? 0 : symbol.labels.rbegin()->first);
-    if (std::max(lastFrame, symbol.timeline.loopTo) > symbol.timeline.frames) {
-        throw ArtError(symbol.describe() + " has a label, a mark or a loop beyond its last frame");
+    if (lastFrame > symbol.timeline.frames) {
+        throw ArtError(symbol.describe() + " has a label or a mark beyond its last frame");
     }
     for (const auto& [frame, marks] : symbol.marks) {
         for (const Mark& mark : marks) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/Error.h"
 #include "runtime/art/KeyParser.h"
 #include "runtime/art/Pack.h"
 
@@ -36,16 +37,21 @@ void setParam(std::vector<Param>& params, const YamlNode& entry) {
     (found == params.end() ? params.emplace_back() : *found) = {entry.key(), entry.pattern()};
 }
 
-void readLength(Timeline& timeline, const Entries& entries) {
-    if (const auto* frames = find(entries, "frames")) timeline.frames = frames->integer();
-    const auto* end = find(entries, "end");
-    if (!end) return;
-    const std::string how = end->text();
+void readEnd(Timeline& timeline, const YamlNode& end) {
+    const std::string how = end.text();
     timeline.end = how == "stop"   ? Timeline::End::Stop
                    : how == "hide" ? Timeline::End::Hide
                                    : Timeline::End::Loop;
-    timeline.loopTo = timeline.end != Timeline::End::Loop || how == "loop" ? 1 : end->integer();
-    if (timeline.loopTo > timeline.frames) end->fail("the loop starts beyond the last frame");
+    timeline.loopTo = timeline.end != Timeline::End::Loop || how == "loop" ? 1 : end.integer();
+}
+
+void readLength(Timeline& timeline, const Entries& entries) {
+    const auto* frames = find(entries, "frames");
+    const auto* end = find(entries, "end");
+    if (frames) timeline.frames = frames->integer();
+    if (end) readEnd(timeline, *end);
+    if (timeline.loopTo > timeline.frames)
+        (end ? end : frames)->fail("the loop starts beyond the last frame");
 }
 
 /// Builds one symbol: a named one, or one that an actor holds in place.
@@ -71,6 +77,7 @@ public:
         readContent(entries);
         if (const auto* actors = find(entries, "actors")) readActors(*actors);
         if (const auto* needs = find(entries, "needs")) addPlaceholders(*needs);
+        checkNeedsOfBase();
         if (const auto* keys = find(entries, "keys")) readKeys(symbol_.timeline, *keys);
         if (const auto* cases = find(entries, "cases")) readCases(*cases);
         if (const auto* blend = find(entries, "blend"))
@@ -186,6 +193,16 @@ private:
         for (const YamlNode& name : needs.items()) {
             insertActor(symbol_.actors.size(), "$" + name.text());
             symbol_.actors.back().isPlaceholder = true;
+        }
+    }
+
+    void checkNeedsOfBase() const {
+        if (!symbol_.base) return;
+        for (const Actor& needed : symbol_.base->actors) {
+            if (!needed.isPlaceholder) continue;
+            const auto brought = symbol_.findActor(needed.name);
+            if (brought && symbol_.actors[*brought].named) continue;
+            throw ArtError(symbol_.describe() + " has no child '" + needed.name + "', which its base needs");
         }
     }
 

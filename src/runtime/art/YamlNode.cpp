@@ -7,6 +7,7 @@ namespace rt::art {
 namespace {
 
 constexpr double kMaxFrame = 100'000;
+constexpr int kMaxDepth = 64;
 
 std::optional<int> parseFrame(std::string_view text) {
     const auto number = parseNumber(text);
@@ -16,23 +17,26 @@ std::optional<int> parseFrame(std::string_view text) {
 
 }  // namespace
 
-YamlNode::YamlNode(YAML::Node node, std::string key, std::string file, int firstLine, int line)
+YamlNode::YamlNode(YAML::Node node, std::string key, std::string file, int firstLine, int line, int depth)
     : node_(std::move(node)),
       key_(std::move(key)),
       file_(std::move(file)),
       firstLine_(firstLine),
-      line_(line) {}
+      line_(line),
+      depth_(depth) {}
 
 YamlNode YamlNode::parse(const std::string& yaml, const std::string& file, int firstLine) {
     try {
-        return {YAML::Load(yaml), "", file, firstLine, firstLine};
+        return {YAML::Load(yaml), "", file, firstLine, firstLine, 0};
     } catch (const YAML::Exception& error) {
         throw ArtError(file + ":" + std::to_string(firstLine + error.mark.line) + ": " + error.msg);
     }
 }
 
 YamlNode YamlNode::descend(const YAML::Node& node, std::string key, const YAML::Mark& mark) const {
-    return {node, std::move(key), file_, firstLine_, mark.is_null() ? line_ : firstLine_ + mark.line};
+    if (depth_ >= kMaxDepth) fail("the value contains itself");
+    const int line = mark.is_null() ? line_ : firstLine_ + mark.line;
+    return {node, std::move(key), file_, firstLine_, line, depth_ + 1};
 }
 
 void YamlNode::fail(const std::string& message) const {

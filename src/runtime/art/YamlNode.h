@@ -38,7 +38,7 @@ public:
     Span span(std::string_view text) const;
 
 private:
-    YamlNode(YAML::Node node, std::string key, std::string file, int firstLine, int line);
+    YamlNode(YAML::Node node, std::string key, std::string file, int firstLine, int line, int depth);
     YamlNode descend(const YAML::Node& node, std::string key, const YAML::Mark& mark) const;
 
     YAML::Node node_;
@@ -46,6 +46,7 @@ private:
     std::string file_;
     int firstLine_;
     int line_;
+    int depth_;  ///< Only an alias inside its own anchor makes it large.
 };
 
 }  // namespace rt::art

@@ -15,8 +15,6 @@ public:
 
     const PicturePtr& picture() const { return picture_; }
     void setPicture(PicturePtr picture) { picture_ = std::move(picture); }
-    bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool smoothing) { smoothing_ = smoothing; }
 
     void recordContent(Recorder& recorder, const Matrix& matrix) const override;
 

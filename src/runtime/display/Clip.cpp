@@ -202,10 +202,6 @@ const std::string& Clip::currentLabel() const {
     return found == symbol_.labels.end() ? none : found->second;
 }
 
-bool Clip::hasLabel(std::string_view label) const {
-    return symbol_.frameOf(label).has_value();
-}
-
 int Clip::frameOf(std::string_view label) const {
     if (const auto frame = symbol_.frameOf(label)) return *frame;
     throw ArtError(symbol_.describe() + " has no label '" + std::string(label) + "'");

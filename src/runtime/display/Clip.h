@@ -71,7 +71,6 @@ public:
     bool isOnLastFrame() const { return frame_ == totalFrames(); }
     /// The label of the very frame that the clip stands on; empty on a frame without one.
     const std::string& currentLabel() const;
-    bool hasLabel(std::string_view label) const;
     /// Throws `ArtError` when there is no such label.
     int frameOf(std::string_view label) const;
 

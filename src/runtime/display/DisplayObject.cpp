@@ -100,13 +100,6 @@ Point DisplayObject::globalToLocal(Point global) const {
     return inverse ? inverse->map(global) : Point{};
 }
 
-Rect DisplayObject::boundsIn(const DisplayObject& space) const {
-    if (&space == this) return localBounds();
-    if (&space == parent_) return boundsThrough(matrix());
-    const auto inverse = space.globalMatrix().inverted();
-    return inverse ? boundsThrough(*inverse * globalMatrix()) : Rect{};
-}
-
 bool DisplayObject::hitTestShape(Point global) const {
     const auto inverse = globalMatrix().inverted();
     return inverse && covers(inverse->map(global));

@@ -77,7 +77,6 @@ public:
     /// Bounds include hidden children.
     Rect localBounds() const { return boundsThrough({}); }
     Rect globalBounds() const { return boundsThrough(globalMatrix()); }
-    Rect boundsIn(const DisplayObject& space) const;
     /// In the parent's coordinates; setting one scales the object.
     double width() const { return boundsThrough(matrix()).width; }
     double height() const { return boundsThrough(matrix()).height; }

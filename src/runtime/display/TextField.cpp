@@ -51,11 +51,9 @@ void TextField::recordContent(Recorder& recorder, const Matrix& matrix) const {
     TextBlock shown = block_;
     if (editable_ && player().pointer().focus().get() == this) shown.text += '|';
     const PlacedText text = placeText(host().graphics, shown);
-    const bool isCut = block_.box && (text.overflows || scroll_ != 0);
-    recorder.group(
-        {.crop = isCut ? std::optional(Crop{*block_.box}) : std::nullopt, .cropMatrix = matrix}, [&] {
-            recorder.addDrawing(text.layout.drawing, matrix * Matrix::translation(0, -scroll_) * text.matrix);
-        });
+    const bool isCut = block_.box && text.overflows;
+    recorder.group({.crop = isCut ? std::optional(Crop{*block_.box}) : std::nullopt, .cropMatrix = matrix},
+                   [&] { recorder.addDrawing(text.layout.drawing, matrix * text.matrix); });
 }
 
 }  // namespace rt

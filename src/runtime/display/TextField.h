@@ -24,10 +24,6 @@ public:
     int lineCount() const { return placed().layout.lineCount; }
     bool overflows() const { return placed().overflows; }
 
-    /// How far the text is moved up in its box.
-    double scroll() const { return scroll_; }
-    void setScroll(double scroll) { scroll_ = scroll; }
-
     /// An editable field takes the keyboard when it is pressed. `maxChars` of 0 means no limit.
     void setEditable(bool editable, int maxChars = 0);
     bool editable() const { return editable_; }
@@ -43,7 +39,6 @@ private:
     PlacedText placed() const;
 
     TextBlock block_;
-    double scroll_ = 0;
     bool editable_ = false;
     int maxChars_ = 0;
 };
