@@ -4,5 +4,7 @@ include(CheckCXXSourceRuns)
 if(NOT CMAKE_CROSSCOMPILING)
     check_cxx_source_runs("int main() { return !__builtin_cpu_supports(\"avx2\"); }" PORUKANE_AVX2)
 endif()
-set_source_files_properties(src/platform/graphics/Canvas.cpp src/platform/graphics/Raster.cpp
-    PROPERTIES COMPILE_OPTIONS "-O2;-Wno-psabi;$<$<BOOL:${PORUKANE_AVX2}>:-mavx2>")
+foreach(name Canvas PathFiller PixelEffects Raster)
+    set_source_files_properties(src/platform/graphics/${name}.cpp
+        PROPERTIES COMPILE_OPTIONS "-O3;-Wno-psabi;$<$<BOOL:${PORUKANE_AVX2}>:-mavx2>")
+endforeach()

@@ -1,7 +1,12 @@
+#include <QPainter>
+
 #include "platform/graphics/FrameRenderer.h"
+#include "platform/graphics/QtDrawing.h"
+#include "platform/graphics/QtGraphics.h"
 #include "runtime/art/Library.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
+#include "runtime/draw/Recorder.h"
 #include "support/ArtFixture.h"
 
 namespace rt {
@@ -84,6 +89,47 @@ TEST_F(DrawingTest, JapaneseTextWrapsIsMeasuredAndShrinks) {
     EXPECT_TRUE(rt::host().graphics.layoutText("執\U0001F600", {}, 0).lacksGlyph);
 }
 
+int largestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (qsizetype i = 0; i < a.sizeInBytes(); ++i)
+        largest = std::max(largest, std::abs(a.constBits()[i] - b.constBits()[i]));
+    return largest;
+}
+
+TEST_F(DrawingTest, VectorsAndRastersLookAsQtPaintsThem) {
+    const DrawingPtr drawing = host->graphics().loadSvg(R"svg(<g stroke="#420" stroke-width="5">
+        <linearGradient id="g"><stop stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient>
+        <rect x="-30" y="-20" width="90" height="70" rx="12" fill="url(#g)"/>
+        <path d="M60 10h60v60H60zM75 25h30v30H75z" fill="#0f8" fill-rule="evenodd" opacity=".5"/>
+        <circle cx="50" cy="110" r="40" fill="#fc0" stroke-dasharray="12 9" stroke-linecap="round"/>
+        <polyline points="100,90 190,110 110,180" fill="none"/></g>)svg");
+    const QSize size(160, 160);
+    const Rect view{0, 0, 160, 160};
+    for (const Transform& place :
+         {Transform{}, {150, 4.5, -1}, {40, -10, 1.13, 0.9, 25}, {-900, -2900, 30, 30}}) {
+        QImage expected(size, QImage::Format_RGB32), vectors = expected.copy();
+        expected.fill(Qt::black);
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(platform::toQt(place.matrix()));
+        static_cast<const platform::QtDrawing&>(*drawing).paint(painter);
+        painter.end();
+
+        Recorder recorder(Recorder::Purpose::Show);
+        recorder.addDrawing(drawing, place.matrix());
+        const DisplayList list = recorder.take();
+        platform::drawFromVectors(vectors, list, view);
+        platform::FrameRenderer renderer;
+        renderer.render(list, view, size);
+
+        const auto coarse = [&](const QImage& image) {
+            return image.scaled(size / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        EXPECT_LE(largestDifference(coarse(vectors), coarse(expected)), 24) << "at x " << place.x;
+        EXPECT_LE(largestDifference(coarse(renderer.image()), coarse(vectors)), 24) << "at x " << place.x;
+    }
+}
+
 TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheWholeFrame) {
     const Rect stage{0, 0, 640, 1120};
     const QSize size(480, 840);
@@ -95,11 +141,7 @@ TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheWholeFrame) {
         platform::FrameRenderer fresh;
         fresh.render(player().record(), stage, size);
 
-        int worst = 0;
-        for (qsizetype i = 0; i < fresh.image().sizeInBytes(); ++i) {
-            worst = std::max(worst, std::abs(running.image().constBits()[i] - fresh.image().constBits()[i]));
-        }
-        EXPECT_LE(worst, 1) << "frame " << frame;
+        EXPECT_EQ(largestDifference(running.image(), fresh.image()), 0) << "frame " << frame;
         EXPECT_EQ(changed.isEmpty(), frame == 13 || frame == 14 || frame > 20) << "frame " << frame;
     }
 }

@@ -15,8 +15,8 @@ void serveWindow();
 /// Must come before the others, whose leavings would count.
 void measureMemory(const Cases& cases);
 void measureLogic(const Cases& cases);
-/// Every case starts with no art loaded and nothing cached. The slowest frames and the one that differs most
-/// from its vectors are saved in `shotDir`, if one is given.
+/// The slowest frames, and the one that differs most from its vectors, are saved in `shotDir` if one is
+/// given.
 void measureFrames(const Cases& cases, const std::string& shotDir);
 
 }  // namespace bench

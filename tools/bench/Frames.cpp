@@ -6,13 +6,11 @@
 #include "bench/Meters.h"
 #include "game/Main.h"
 #include "game/system/SceneController.h"
-#include "platform/graphics/FrameRenderer.h"
-#include "playtest/Session.h"
 
 namespace bench {
 namespace {
 
-constexpr int kCompareEvery = 23;  // Ticks; a prime, so that it keeps step with no animation.
+constexpr int kCompareEvery = 97;  // Ticks; a prime, so that it keeps step with no animation.
 constexpr std::size_t kWorstListed = 8;
 
 struct Frame {
@@ -51,6 +49,7 @@ private:
     void compare(const Frame& frame, const rt::Player& player, const QImage& shown);
     void save(const QImage& image, const std::string& name) const;
 
+    Replay replay_;
     QString shotDir_;
     std::vector<double> times_;   ///< Of the frames outside the curtain.
     std::vector<Frame> slowest_;  ///< Of each case.
@@ -64,21 +63,21 @@ private:
 void FrameMeter::play(const playtest::Case& walkthrough) {
     const std::string name =
         QFileInfo(walkthrough.file.c_str()).completeBaseName().toStdString() + " " + walkthrough.name;
-    platform::FrameRenderer renderer;
+    platform::FrameRenderer& renderer = replay_.renderer;
     Frame slowest{};
     QImage slowestImage;
-    replay(walkthrough, {}, [&](const Tick& tick) {
-        const rt::Player& player = tick.session.player();
+    replay_.play(walkthrough, [&](playtest::Session& session, double tickMs) {
+        const rt::Player& player = session.player();
         const double startMs = processMs();
         rt::DisplayList list = player.record();
         const double recordedMs = processMs();
         renderer.render(std::move(list), player.visibleArea(), kScreen);
         const double drawMs = processMs() - recordedMs;
-        const Frame frame{name + ", tick " + std::to_string(tick.session.tickCount()), tick.ms,
+        const Frame frame{name + ", tick " + std::to_string(session.tickCount()), tickMs,
                           recordedMs - startMs, drawMs};
 
-        if (tick.session.tickCount() % kCompareEvery == 0) compare(frame, player, renderer.image());
-        if (tick.session.main().sceneController->isChanging()) {
+        if (session.tickCount() % kCompareEvery == 0) compare(frame, player, renderer.image());
+        if (session.main().sceneController->isChanging()) {
             if (frame.ms() > slowestCurtained_.ms()) slowestCurtained_ = frame;
             return;
         }
@@ -92,7 +91,7 @@ void FrameMeter::play(const playtest::Case& walkthrough) {
 }
 
 void FrameMeter::compare(const Frame& frame, const rt::Player& player, const QImage& shown) {
-    static QImage image(kScreen, QImage::Format_RGB32);
+    QImage image(kScreen, QImage::Format_RGB32);
     const double startMs = processMs();
     platform::drawFromVectors(image, player.record(), player.visibleArea());
     vectorMs_ += frame.tickMs + processMs() - startMs;
@@ -157,11 +156,12 @@ void measureFrames(const Cases& cases, const std::string& shotDir) {
 }
 
 void measureLogic(const Cases& cases) {
+    Replay replay;
     double playedMs = 0, spentMs = 0;
     for (const playtest::Case& walkthrough : cases) {
-        replay(walkthrough, {}, [&](const Tick& tick) {
+        replay.play(walkthrough, [&](playtest::Session&, double tickMs) {
             playedMs += 1000.0 / rt::kFrameRate;
-            spentMs += tick.ms;
+            spentMs += tickMs;
         });
     }
     printFigure("Game logic without drawing", fixed(playedMs / spentMs, 0) + " times real time", "500 times",

@@ -2,28 +2,18 @@
 
 #include "bench/Figures.h"
 #include "bench/Meters.h"
-#include "platform/graphics/FrameRenderer.h"
-#include "platform/graphics/QtGraphics.h"
-#include "platform/system/DiskFiles.h"
-#include "playtest/Session.h"
-#include "runtime/art/Library.h"
 
 namespace bench {
 
 void measureMemory(const Cases& cases) {
     constexpr int kDrawEvery = 6;  // Ticks; enough to meet the art and keep the caches full.
-    platform::startOffscreenQt();
-    // All cases share what a program keeps from scene to scene.
-    platform::QtGraphics graphics;
-    rt::Library library(graphics, platform::DiskFiles::findAssetsDir() + "/art");
-    platform::FrameRenderer renderer;
-
+    Replay replay;
     const auto tour = [&] {
         for (const playtest::Case& walkthrough : cases) {
-            replay(walkthrough, {.graphics = &graphics, .library = &library}, [&](const Tick& tick) {
-                const rt::Player& player = tick.session.player();
-                if (tick.session.tickCount() % kDrawEvery == 0)
-                    renderer.render(player.record(), player.visibleArea(), kScreen);
+            replay.play(walkthrough, [&](playtest::Session& session, double) {
+                const rt::Player& player = session.player();
+                if (session.tickCount() % kDrawEvery == 0)
+                    replay.renderer.render(player.record(), player.visibleArea(), kScreen);
             });
         }
         return residentMb();

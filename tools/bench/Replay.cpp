@@ -3,18 +3,21 @@
 #include <iostream>
 
 #include "bench/Meters.h"
-#include "playtest/Session.h"
+#include "platform/system/DiskFiles.h"
+#include "playtest/Runner.h"
 
 namespace bench {
 
-void replay(const playtest::Case& walkthrough, const platform::HeadlessOptions& host,
-            const std::function<void(const Tick&)>& afterTick) {
+Replay::Replay() : library_(graphics_, platform::DiskFiles::findAssetsDir() + "/art") {}
+
+void Replay::play(const playtest::Case& walkthrough, const AfterTick& afterTick) {
     rt::Subscription before, after;
     double startMs = 0;
     const auto observe = [&](playtest::Session& session) {
         before = session.ticking.subscribe([&] { startMs = processMs(); });
-        after = session.ticked.subscribe([&] { afterTick({session, processMs() - startMs}); });
+        after = session.ticked.subscribe([&] { afterTick(session, processMs() - startMs); });
     };
+    const platform::HeadlessOptions host{.graphics = &graphics_, .library = &library_};
     if (const auto failure = playtest::runCase(walkthrough, {.host = host, .observe = observe}, std::cout))
         throw std::runtime_error(*failure);
 }

@@ -4,7 +4,11 @@
 #include <functional>
 #include <vector>
 
-#include "playtest/Runner.h"
+#include "platform/graphics/FrameRenderer.h"
+#include "platform/graphics/QtGraphics.h"
+#include "playtest/Script.h"
+#include "playtest/Session.h"
+#include "runtime/art/Library.h"
 
 namespace bench {
 
@@ -12,13 +16,23 @@ using Cases = std::vector<playtest::Case>;
 
 inline constexpr QSize kScreen(1080, 1890);
 
-/// A tick that has just run.
-struct Tick {
-    playtest::Session& session;
-    double ms;
-};
+/// Plays walkthroughs as one long sitting: it starts with nothing loaded or cached, and keeps from case to
+/// case what the program keeps from scene to scene.
+class Replay {
+public:
+    /// Given the time that the tick took.
+    using AfterTick = std::function<void(playtest::Session&, double tickMs)>;
 
-/// Plays a walkthrough and calls `afterTick` after each of its ticks. Throws when the case fails.
-void replay(const playtest::Case& walkthrough, const platform::HeadlessOptions& host, const std::function<void(const Tick&)>& afterTick);
+    Replay();
+
+    /// Throws when the case fails.
+    void play(const playtest::Case& walkthrough, const AfterTick& afterTick);
+
+    platform::FrameRenderer renderer;
+
+private:
+    platform::QtGraphics graphics_;
+    rt::Library library_;
+};
 
 }  // namespace bench

@@ -7,6 +7,7 @@
 #include "platform/graphics/OneCore.h"
 #include "platform/graphics/PixelEffects.h"
 #include "platform/graphics/QtDrawing.h"
+#include "platform/graphics/VectorPainting.h"
 #include "runtime/draw/Picture.h"
 
 namespace platform {
@@ -30,6 +31,11 @@ QRect boxOf(const DrawOp& op, const Matrix& toDevice) {
         return {QPoint(box.left() & ~kRest, box.top()), QPoint(box.right() | kRest, box.bottom())};
     const QRectF crop = toQt((toDevice * op.matrix).map(op.crop->rect)) & QRectF(box);
     return {crop.topLeft().toPoint(), crop.bottomRight().toPoint() - QPoint(1, 1)};
+}
+
+/// Inline, unlike Qt's own: it is asked of every op for every piece of the screen.
+bool overlap(const QRect& a, const QRect& b) {
+    return a.top() <= b.bottom() && b.top() <= a.bottom() && a.left() <= b.right() && b.left() <= a.right();
 }
 
 }  // namespace
@@ -65,26 +71,38 @@ const Sprite& Compositor::spriteOf(std::size_t op) {
     return *sprites_[op];
 }
 
-std::optional<std::size_t> Compositor::findCover(Range range, const QRect& area) {
-    if (!cache_) return std::nullopt;
-    std::vector<std::size_t> candidates;
-    for (std::size_t op = range.first; op < range.end; op = after(op)) {
-        if (ops_[op].kind != DrawOp::Kind::Group && ops_[op].alpha >= 1 && boxes_[op].contains(area))
-            candidates.push_back(op);
+bool Compositor::covers(std::size_t index, const QRect& area) {
+    const DrawOp& op = ops_[index];
+    if (!cache_ || op.alpha < 1 || op.maskLength > 0 || !boxes_[index].contains(area)) return false;
+    if (op.kind != DrawOp::Kind::Group) return spriteOf(index).covers(area);
+    if (isCut(op, area)) return false;
+    for (std::size_t member = index + 1; member < after(index); member = after(member)) {
+        if (overlap(boxes_[member], area) && covers(member, area)) return true;
     }
-    // From the top, so that what is hidden is not even rasterised.
-    const auto cover = std::find_if(candidates.rbegin(), candidates.rend(),
-                                    [&](std::size_t op) { return spriteOf(op).covers(area); });
-    return cover == candidates.rend() ? std::nullopt : std::optional(*cover);
+    return false;
+}
+
+bool Compositor::isCut(const DrawOp& op, const QRect& area) const {
+    return op.crop && !isPlainCrop(op) && !keepsWhole(*op.crop, toDevice_ * op.matrix, area);
 }
 
 void Compositor::drawRange(const Canvas& canvas, Range range, std::optional<Pixel> ground) {
-    const auto cover = findCover(range, canvas.area());
-    if (ground && !cover) canvas.fill(*ground);
-    for (std::size_t op = cover.value_or(range.first); op < range.end; op = after(op)) {
-        const QRect area = boxes_[op] & canvas.area();
-        if (!area.isEmpty()) drawOp(canvas.part(area), op);
+    const std::size_t first = touching_.size();
+    for (std::size_t op = range.first; op < range.end; op = after(op)) {
+        if (overlap(boxes_[op], canvas.area())) touching_.push_back(op);
     }
+    // From the top, so that what is hidden is not even rasterised.
+    const std::size_t end = touching_.size();
+    std::size_t lowest = end;
+    bool isCovered = false;
+    while (lowest > first && !isCovered) isCovered = covers(touching_[--lowest], canvas.area());
+
+    if (ground && !isCovered) canvas.fill(*ground);
+    for (std::size_t i = lowest; i < end; ++i) {
+        const QRect area = boxes_[touching_[i]] & canvas.area();
+        if (!area.isEmpty()) drawOp(canvas.part(area), touching_[i]);
+    }
+    touching_.resize(first);
 }
 
 void Compositor::drawOp(const Canvas& canvas, std::size_t index) {
@@ -93,9 +111,8 @@ void Compositor::drawOp(const Canvas& canvas, std::size_t index) {
     if (cache_ && op.kind != DrawOp::Kind::Group && !isRecolored)
         return spriteOf(index).draw(canvas, op.alpha);
 
-    const bool isCut =
-        op.crop && !isPlainCrop(op) && !keepsWhole(*op.crop, toDevice_ * op.matrix, canvas.area());
-    if (op.alpha >= 1 && !isRecolored && !isCut && op.maskLength == 0) return drawContent(canvas, index);
+    const bool isCropped = isCut(op, canvas.area());
+    if (op.alpha >= 1 && !isRecolored && !isCropped && op.maskLength == 0) return drawContent(canvas, index);
 
     const Layer layer(canvas.area());
     drawContent(layer, index);
@@ -104,7 +121,7 @@ void Compositor::drawOp(const Canvas& canvas, std::size_t index) {
         drawRange(mask, {after(index) - op.maskLength, after(index)});
         mask.mask(layer);
     }
-    if (isCut) layer.eraseOutside(*op.crop, toDevice_ * op.matrix);
+    if (isCropped) layer.eraseOutside(*op.crop, toDevice_ * op.matrix);
     if (isRecolored) layer.transformColors(op.color);
     layer.drawOn(canvas, op.alpha);
 }
@@ -117,13 +134,11 @@ void Compositor::drawContent(const Canvas& canvas, std::size_t index) {
 
 void paintLeaf(const Canvas& canvas, const DrawOp& leaf, const Matrix& matrix) {
     constexpr double kMaxPicturePixels = 8e6;
+    if (leaf.drawing) return paintVectors(canvas, static_cast<const QtDrawing&>(*leaf.drawing), matrix);
+
     QImage image = canvas.image();
     QPainter painter(&image);
     painter.setTransform(toQt(Matrix::translation(-canvas.area().x(), -canvas.area().y()) * matrix));
-    if (leaf.drawing) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        return static_cast<const QtDrawing&>(*leaf.drawing).paint(painter);
-    }
 
     const rt::Picture& picture = *leaf.picture;
     const double largest = std::sqrt(kMaxPicturePixels / picture.width() / picture.height());

@@ -29,8 +29,10 @@ private:
 
     std::size_t after(std::size_t op) const { return op + 1 + ops_[op].length; }
     const Sprite& spriteOf(std::size_t op);
-    /// The topmost op that hides all under it in that area.
-    std::optional<std::size_t> findCover(Range range, const QRect& area);
+    /// Whether the op hides all that lies under it in that area.
+    bool covers(std::size_t op, const QRect& area);
+    /// Whether a round or slanted edge of the op's crop runs through that area.
+    bool isCut(const rt::DrawOp& op, const QRect& area) const;
     void drawRange(const Canvas& canvas, Range range, std::optional<Pixel> ground = {});
     void drawOp(const Canvas& canvas, std::size_t op);
     void drawContent(const Canvas& canvas, std::size_t op);
@@ -41,6 +43,7 @@ private:
     QRect screen_;
     std::vector<QRect> boxes_;                    ///< The pixels that each op may touch.
     std::vector<std::optional<Sprite>> sprites_;  ///< Made when first drawn.
+    std::vector<std::size_t> touching_;           ///< A stack of the ops in the areas being drawn.
 };
 
 bool isAxisAligned(const rt::Matrix& matrix);

@@ -55,13 +55,14 @@ public:
         }
     }
 
-    /// Runs of cells, one row high: small enough to stay in the processor's cache while they are drawn.
+    /// Short runs of cells: they stay in the processor's cache while they are drawn, and one opaque op often
+    /// covers a whole one.
     std::vector<QRect> strips() const {
         std::vector<QRect> strips;
         for (int i = 0; i < std::ssize(cells_); ++i) {
             if (!cells_[i]) continue;
             const QRect cell = QRect(i % columns_ * kCell, i / columns_ * kCell, kCell, kCell) & screen_;
-            if (i % columns_ > 0 && cells_[i - 1]) {
+            if (i % columns_ % kLongestRun > 0 && cells_[i - 1]) {
                 strips.back().setRight(cell.right());
             } else {
                 strips.push_back(cell);
@@ -71,7 +72,8 @@ public:
     }
 
 private:
-    static constexpr int kCell = 32;
+    static constexpr int kCell = 64;
+    static constexpr int kLongestRun = 3;
 
     QRect screen_;
     int columns_;

@@ -14,18 +14,36 @@ std::span<QRgb> pixelsOf(QImage& image) {
     return {reinterpret_cast<QRgb*>(image.bits()), static_cast<std::size_t>(image.width()) * image.height()};
 }
 
-/// The image's shape in one colour, grown by `width` all round.
-QImage grownShape(const QImage& image, double width, QColor color) {
+/// A shape, as an Alpha8 image, grown by `width` all round.
+QImage grown(const QImage& shape, double width) {
     constexpr int kDirections = 16;
-    QImage shape = image.copy();
-    QPainter painter(&shape);
+    QImage result = shape.copy();
     for (int i = 0; i < kDirections; ++i) {
         const double angle = 2 * std::numbers::pi * i / kDirections;
-        painter.drawImage(QPointF(width * std::cos(angle), width * std::sin(angle)).toPoint(), image);
+        const QPoint shift = QPointF(width * std::cos(angle), width * std::sin(angle)).toPoint();
+        const QRect area = shape.rect() & shape.rect().translated(shift);
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const uchar* from = shape.constScanLine(y - shift.y()) + area.x() - shift.x();
+            uchar* to = result.scanLine(y) + area.x();
+            std::transform(from, from + area.width(), to, to, [](uchar ink, uchar old) {
+                return old + (static_cast<std::uint16_t>(ink * (255 - old) + 255) >> 8);
+            });
+        }
     }
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(shape.rect(), color);
-    return shape;
+    return result;
+}
+
+/// Fills the shape with a colour under what the image holds.
+void underlay(QImage& image, const QImage& shape, QColor color) {
+    QImage backing(image.size(), image.format());
+    backing.fill(color);
+    QPainter painter(&backing);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(0, 0, shape);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    image = std::move(backing);
 }
 
 }  // namespace
@@ -38,13 +56,10 @@ void drainColor(QImage& image) {
 void addDieCutEdge(QImage& image, double width) {
     const QColor kRim(0x4a, 0x32, 0x38, 70);
     // In two steps, so that thin lines leave no gaps.
-    const QImage edge = grownShape(grownShape(image, width * 0.35, Qt::white), width * 0.65, Qt::white);
-    QImage sticker = grownShape(edge, std::max(width / 6, 1.0), kRim);
-    QPainter painter(&sticker);
-    painter.drawImage(0, 0, edge);
-    painter.drawImage(0, 0, image);
-    painter.end();
-    image = std::move(sticker);
+    const QImage edge =
+        grown(grown(image.convertToFormat(QImage::Format_Alpha8), width * 0.35), width * 0.65);
+    underlay(image, edge, Qt::white);
+    underlay(image, grown(edge, std::max(width / 6, 1.0)), kRim);
 }
 
 }  // namespace platform

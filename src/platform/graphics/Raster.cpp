@@ -1,5 +1,6 @@
 #include "platform/graphics/Raster.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -108,36 +109,40 @@ Raster::Raster(const QRect& box, const std::function<void(const Canvas&)>& paint
 
 void Raster::cut(const Canvas& painted) {
     // First the tiles, and where each new block lies in the painting; then the blocks, allocated once.
-    const std::array<Pixel, kPitch * kPitch> clear{};
+    const Block clear{};
     std::vector<Square> squares{{clear.data(), kPitch}};
-    std::unordered_map<Pixel, std::uint32_t> flatBlocks{{0, kClear}};
-    const auto blockFor = [&](const Square& square) -> std::uint32_t {
-        const std::size_t tile = tiles_.size(), columns = columns_;
-        if (tile >= 1 && square.equals(squares[tiles_[tile - 1]])) return tiles_[tile - 1];
-        if (tile >= columns && square.equals(squares[tiles_[tile - columns]])) return tiles_[tile - columns];
-        const auto next = static_cast<std::uint32_t>(squares.size());
-        const auto block =
-            square.isFlat() ? flatBlocks.try_emplace(*square.pixels, next).first->second : next;
-        if (block == next) squares.push_back(square);
-        return block;
+    std::unordered_map<Pixel, Tile> flatTiles{{0, {}}};
+    const auto tileFor = [&](const Square& square) {
+        for (const std::size_t back : {1, columns_}) {
+            if (tiles_.size() < back) continue;
+            const Tile neighbour = tiles_[tiles_.size() - back];
+            if (square.equals(squares[neighbour.block])) return neighbour;
+        }
+        const Tile fresh{!square.isFlat(), square.isOpaque(), static_cast<std::uint32_t>(squares.size())};
+        const Tile tile = fresh.isMixed ? fresh : flatTiles.try_emplace(*square.pixels, fresh).first->second;
+        if (tile.block == fresh.block) squares.push_back(square);
+        return tile;
     };
     tiles_.reserve(static_cast<std::size_t>(columns_) * rows_);
     for (int row = 0; row < rows_; ++row) {
         for (int column = 0; column < columns_; ++column) {
             const QPoint corner = corner_ + QPoint(column, row) * kTile;
-            tiles_.push_back(blockFor({painted.at(corner.x(), corner.y()), painted.stride()}));
+            tiles_.push_back(tileFor({painted.at(corner.x(), corner.y()), painted.stride()}));
         }
     }
 
-    blocks_.resize(squares.size());
-    for (std::size_t i = 0; i < squares.size(); ++i) {
-        const Square& square = squares[i];
+    blocks_.reserve(squares.size());
+    for (const Square& square : squares) {
+        Block& block = blocks_.emplace_back();
         for (int y = 0; y < kPitch; ++y)
-            std::memcpy(&blocks_[i].pixels[y * kPitch], square.pixels + y * square.stride,
-                        kPitch * sizeof(Pixel));
-        blocks_[i].isFlat = square.isFlat();
-        blocks_[i].isOpaque = square.isOpaque();
+            std::memcpy(&block[y * kPitch], square.pixels + y * square.stride, kPitch * sizeof(Pixel));
     }
+}
+
+[[gnu::always_inline]] inline void Raster::prefetch(Tile tile) const {
+    constexpr std::size_t kCacheLine = 64 / sizeof(Pixel);
+    const Block& block = blocks_[tile.block];
+    for (std::size_t i = 0; i < block.size(); i += kCacheLine) __builtin_prefetch(&block[i]);
 }
 
 std::size_t Raster::bytes() const {
@@ -149,7 +154,7 @@ bool Raster::covers(const QRect& area, QPoint offset) const {
     if (!QRect(0, 0, columns_ * kTile, rows_ * kTile).contains(own)) return false;
     for (int row = own.top() / kTile; row <= own.bottom() / kTile; ++row) {
         for (int column = own.left() / kTile; column <= own.right() / kTile; ++column) {
-            if (!blocks_[tileAt(column, row)].isOpaque) return false;
+            if (!tileAt(column, row).isOpaque) return false;
         }
     }
     return true;
@@ -165,18 +170,22 @@ void Raster::draw(const Canvas& canvas, QPoint offset, double alpha) const {
         const int top = std::max(row * kTile, own.top()),
                   bottom = std::min(row * kTile + kTile - 1, own.bottom());
         for (int column = own.left() / kTile; column <= lastColumn; ++column) {
-            const std::uint32_t tile = tileAt(column, row);
-            const Block& block = blocks_[tile];
+            if (const Tile tile = tileAt(column, row); tile.isMixed) prefetch(tile);
+        }
+        for (int column = own.left() / kTile; column <= lastColumn; ++column) {
+            const Tile tile = tileAt(column, row);
+            const Block& block = blocks_[tile.block];
             const int left = std::max(column * kTile, own.left());
-            while (block.isFlat && column < lastColumn && tileAt(column + 1, row) == tile) ++column;
+            while (!tile.isMixed && column < lastColumn && tileAt(column + 1, row).block == tile.block)
+                ++column;
             const int right = std::min(column * kTile + kTile - 1, own.right());
 
             const Canvas part = canvas.part({origin + QPoint(left, top), origin + QPoint(right, bottom)});
-            if (block.isFlat) {
-                layFlat(part, weight, block.pixels[0]);
+            if (!tile.isMixed) {
+                layFlat(part, weight, block[0]);
             } else {
-                const Pixel* from = &block.pixels[top % kTile * kPitch + left % kTile];
-                lay(part, weight, block.isOpaque,
+                const Pixel* from = &block[top % kTile * kPitch + left % kTile];
+                lay(part, weight, tile.isOpaque,
                     [=](int x, int y) { return octet::load(from + y * kPitch + x); });
             }
         }
@@ -199,26 +208,30 @@ void Raster::resample(const Canvas& canvas, const rt::Matrix& toDevice, double a
 
     const unsigned weight = weightOf(alpha);
     const QRect& area = canvas.area();
+    const auto partAt = [&](int left, int top) {
+        return canvas.part({QPoint(left, top), QPoint(std::min(left + kTile - 1, area.right()),
+                                                      std::min(top + kTile - 1, area.bottom()))});
+    };
+    QVarLengthArray<int> mixed;  // Sampled last in their row, by when their blocks have arrived.
     for (int top = area.top(); top <= area.bottom(); top += kTile) {
+        mixed.clear();
         for (int left = area.left(); left <= area.right(); left += kTile) {
-            const Canvas part =
-                canvas.part({QPoint(left, top), QPoint(std::min(left + kTile - 1, area.right()),
-                                                       std::min(top + kTile - 1, area.bottom()))});
-            if (const Block* flat = flatUnder(part.area(), mapping)) {
-                layFlat(part, weight, flat->pixels[0]);
-            } else {
-                const Samples samples = sample(mapping, left, top);
-                lay(part, weight, false, [&](int, int y) { return samples[y]; });
-            }
+            const Canvas part = partAt(left, top);
+            const auto flat = flatUnder(part.area(), mapping);
+            flat ? layFlat(part, weight, *flat) : mixed.append(left);
+        }
+        for (const int left : mixed) {
+            const Samples samples = sample(mapping, left, top);
+            lay(partAt(left, top), weight, false, [&](int, int y) { return samples[y]; });
         }
     }
 }
 
-inline const Raster::Block* Raster::flatUnder(const QRect& area, const Mapping& mapping) const {
+inline std::optional<Pixel> Raster::flatUnder(const QRect& area, const Mapping& mapping) const {
     const auto [left, right] = mapping.u.reach(area);
     const auto [top, bottom] = mapping.v.reach(area);
     const std::int64_t lastX = columns_ * kTile - 1, lastY = rows_ * kTile - 1;
-    if (right < 0 || bottom < 0 || left > lastX || top > lastY) return &blocks_[kClear];
+    if (right < 0 || bottom < 0 || left > lastX || top > lastY) return 0;
 
     const bool overhangs = left < 0 || top < 0 || right > lastX || bottom > lastY;
     const auto tileOf = [](std::int64_t place, std::int64_t last) {
@@ -226,13 +239,16 @@ inline const Raster::Block* Raster::flatUnder(const QRect& area, const Mapping& 
     };
     const int firstColumn = tileOf(left, lastX), lastColumn = tileOf(right, lastX);
     const int firstRow = tileOf(top, lastY), lastRow = tileOf(bottom, lastY);
-    const std::uint32_t tile = overhangs ? kClear : tileAt(firstColumn, firstRow);
+    const Tile first = overhangs ? Tile{} : tileAt(firstColumn, firstRow);
+    bool isFlat = !first.isMixed;
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            if (tileAt(column, row) != tile) return nullptr;
+            const Tile tile = tileAt(column, row);
+            isFlat &= tile.block == first.block;
+            if (tile.isMixed) prefetch(tile);
         }
     }
-    return blocks_[tile].isFlat ? &blocks_[tile] : nullptr;
+    return isFlat ? std::optional(blocks_[first.block][0]) : std::nullopt;
 }
 
 Raster::Samples Raster::sample(const Mapping& mapping, int left, int top) const {
@@ -257,7 +273,7 @@ Raster::Samples Raster::sample(const Mapping& mapping, int left, int top) const 
     for (int y = 0; y < kTile; ++y) {
 #pragma GCC unroll 8
         for (int x = 0; x < kTile; ++x) {
-            const Pixel* corner = &blocks_[tiles_[tiles[y][x]]].pixels[within[y][x]];
+            const Pixel* corner = &blocks_[tiles_[tiles[y][x]].block][within[y][x]];
             // In the order that the shuffles below undo cheaply.
             const int slot = (x & 1) * 2 + (x & 2) * 4 + (x & 4);
             std::memcpy(&upper[y][slot], corner, 2 * sizeof(Pixel));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/graphics/Canvas.h"
@@ -25,29 +26,32 @@ private:
     static constexpr int kTile = kPixelsAtOnce;
     /// A block repeats the next tile's first column and row, so that a sample never needs two blocks.
     static constexpr int kPitch = kTile + 1;
-    static constexpr std::uint32_t kClear = 0;  ///< The block of tiles without ink.
 
-    struct Block {
-        std::array<Pixel, kPitch * kPitch> pixels{};
-        Pixel spare[kPixelsAtOnce]{};  ///< Lets the end of the last row be read as a whole octet.
-        bool isFlat = true;
-        bool isOpaque = false;
+    /// The spare pixels let the end of the last row be read eight at a time.
+    using Block = std::array<Pixel, kPitch * kPitch + kPixelsAtOnce>;
+    /// By default a tile without ink.
+    struct Tile {
+        std::uint32_t isMixed : 1 = false;  ///< Not one flat colour.
+        std::uint32_t isOpaque : 1 = false;
+        std::uint32_t block : 30 = 0;
     };
     struct Samples;
     struct Square;
     struct Mapping;
 
     void cut(const Canvas& painted);
-    std::uint32_t tileAt(int column, int row) const { return tiles_[row * columns_ + column]; }
-    /// The block of all tiles that these pixels of the device are sampled from, if that is one flat colour.
-    const Block* flatUnder(const QRect& area, const Mapping& mapping) const;
+    Tile tileAt(int column, int row) const { return tiles_[row * columns_ + column]; }
+    /// Waiting for memory is what drawing would otherwise spend most time on.
+    void prefetch(Tile tile) const;
+    /// The colour that these pixels of the device come to, if it is only one. Prefetches for sampling if not.
+    std::optional<Pixel> flatUnder(const QRect& area, const Mapping& mapping) const;
     /// For a tile's worth of the device, from that corner.
     Samples sample(const Mapping& mapping, int left, int top) const;
 
     QPoint corner_;
     int columns_;
     int rows_;
-    std::vector<std::uint32_t> tiles_;  ///< Indexes of blocks, row by row.
+    std::vector<Tile> tiles_;  ///< Row by row.
     std::vector<Block> blocks_;
 };
 

@@ -15,17 +15,19 @@ using rt::DrawOp;
 using rt::Matrix;
 
 constexpr double kMaxPixels = 6e6;
-/// What turns or zooms is in motion, or a mere backing, and may be coarser than the screen.
-constexpr double kMaxResampledPixels = 2.6e6;
+/// What turns or zooms gets no more pixels than this, or than it has at its own size: it is in motion, or a
+/// mere backing.
+constexpr double kMaxResampledPixels = 1e6;
 constexpr double kMaxSide = 16000;
 /// Larger rasters snap to whole pixels; smaller ones are kept for each half pixel, so that slow motion is
 /// smooth.
 constexpr double kMaxShiftedPixels = 6e4;
 /// Smaller things are resampled from a raster finer than the screen, which keeps their lines sharp. Larger
-/// ones share the raster that they have at rest.
+/// ones, and pictures, which are slow to paint, share the raster that they have at rest.
 constexpr double kMaxRefinedPixels = 1.5e5;
 constexpr double kRefinement = 1.25;
 constexpr double kMaxMagnification = 1.15;
+constexpr double kTiny = 0.4;  // Scales below this are mostly passed through in a hurry.
 
 /// Scales that somebody wrote down are round; those that a tween passes through are not, and are not worth a
 /// raster of their own.
@@ -33,9 +35,9 @@ bool isRound(double scale) {
     return std::abs(scale * 2000 - std::round(scale * 2000)) < 1e-6;
 }
 
-/// Rasters to resample from lie an octave apart, so that a tween needs few.
-double octaveAbove(double scale, double base) {
-    return base * std::exp2(std::ceil(std::log2(scale / base)));
+/// Rasters to resample from have a few scales only, so that a tween needs few of them.
+double stepAbove(double scale, double stepsPerOctave) {
+    return std::exp2(std::ceil(std::log2(scale) * stepsPerOctave) / stepsPerOctave);
 }
 
 /// Rounded outwards, so that it lasts for a while when the thing moves.
@@ -80,10 +82,13 @@ Sprite::Sprite(RasterCache& cache, const DrawOp& leaf, const Matrix& toDevice, c
         return;
     }
 
-    const bool isSmall = ownArea * scale * scale <= kMaxRefinedPixels;
-    const double wanted = isSmall ? octaveAbove(scale * 1.1, toDevice.a * kRefinement)
-                                  : octaveAbove(scale / kMaxMagnification, toDevice.a);
-    const double kept = isBitmap ? 1 : std::min({wanted, largest, std::sqrt(kMaxResampledPixels / ownArea)});
+    const bool isSmall = leaf.drawing && ownArea * scale * scale <= kMaxRefinedPixels;
+    const double ownScale = scale / toDevice.a;
+    const double wanted = toDevice.a * (isSmall ? kRefinement * stepAbove(ownScale / kMaxMagnification,
+                                                                          ownScale > kTiny ? 2 : 1)
+                                                : stepAbove(ownScale / kMaxMagnification, 1));
+    const double affordable = std::max(std::sqrt(kMaxResampledPixels / ownArea), toDevice.a);
+    const double kept = isBitmap ? 1 : std::min({wanted, largest, affordable});
     raster_ = rasterFor({source, kept, kept});
     placement_ = m * Matrix::scaling(1 / kept, 1 / kept);
 }

@@ -6,6 +6,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/graphics/QtDrawing.h"
@@ -21,6 +22,52 @@ constexpr int kEm = 64;             // All text is shaped at this size and scale
 constexpr double kBaseline = 0.37;  // Below the middle of the line, in ems.
 constexpr std::size_t kCacheSize = 400;
 
+QPointF normalOf(QPointF along) {
+    return QPointF(along.y(), -along.x()) / std::hypot(along.x(), along.y());
+}
+
+/// The letters grown by `width` all round; their outer contours run clockwise. This takes a fraction of the
+/// time that stroking them does, since it follows one side only, in straight pieces.
+QPainterPath grown(const QPainterPath& letters, double width) {
+    constexpr double kDetail = 4;     // Curves are flattened at this magnification.
+    constexpr double kArcStep = 0.2;  // Radians.
+    QPainterPath shape;
+    shape.setFillRule(Qt::WindingFill);
+    for (QPolygonF points : letters.toSubpathPolygons(QTransform::fromScale(kDetail, kDetail))) {
+        points.erase(std::unique(points.begin(), points.end()), points.end());
+        if (points.isClosed()) points.removeLast();
+        const qsizetype count = points.size();
+        if (count < 3) continue;
+
+        QPolygonF rim;
+        for (qsizetype i = 0; i < count; ++i) {
+            const QPointF in = normalOf(points[i] - points[(i + count - 1) % count]);
+            const QPointF out = normalOf(points[(i + 1) % count] - points[i]);
+            const QPointF corner = points[i] / kDetail;
+            const double turn = std::atan2(in.x() * out.y() - in.y() * out.x(), QPointF::dotProduct(in, out));
+            rim << corner + in * width;
+            // By way of an inner corner, so that the overlap there leaves no hole.
+            if (turn < 0) rim << corner;
+            for (double angle = kArcStep; angle < turn; angle += kArcStep)
+                rim << corner + QTransform().rotateRadians(angle).map(in) * width;
+            rim << corner + out * width;
+        }
+        shape.addPolygon(rim);
+        shape.closeSubpath();
+    }
+    return shape;
+}
+
+/// Fonts differ in the direction of their contours.
+QPainterPath clockwise(const QPainterPath& glyph) {
+    double area = 0;
+    for (const QPolygonF& contour : glyph.toSubpathPolygons()) {
+        for (qsizetype i = 1; i < contour.size(); ++i)
+            area += contour[i - 1].x() * contour[i].y() - contour[i].x() * contour[i - 1].y();
+    }
+    return area < 0 ? glyph.toReversed() : glyph;
+}
+
 class TextDrawing : public QtDrawing {
 public:
     TextDrawing(QPainterPath letters, const rt::TextStyle& style, const rt::Rect& box)
@@ -33,11 +80,8 @@ public:
     bool contains(rt::Point point) const override { return bounds_.contains(point); }
 
     void paint(QPainter& painter) const override {
-        if (style_.outlineWidth > 0) {
-            const QColor color = QColor::fromRgb(style_.outlineColor);
-            painter.strokePath(
-                letters_, QPen(color, 2 * style_.outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        }
+        if (style_.outlineWidth > 0)
+            painter.fillPath(grown(letters_, style_.outlineWidth), QColor::fromRgb(style_.outlineColor));
         painter.fillPath(letters_, QColor::fromRgb(style_.color));
     }
 
@@ -78,7 +122,7 @@ QPainterPath lettersOf(const QTextLine& line, bool& lacksGlyph) {
         const QRawFont font = run.rawFont();
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
             lacksGlyph |= glyphs[i] == 0;
-            letters.addPath(font.pathForGlyph(glyphs[i]).translated(positions[i].x(), 0));
+            letters.addPath(clockwise(font.pathForGlyph(glyphs[i])).translated(positions[i].x(), 0));
         }
     }
     return letters;
