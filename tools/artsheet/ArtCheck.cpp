@@ -71,7 +71,7 @@ private:
         for (const Selector& selector : symbol.selectors) {
             for (const auto& [value, chosen] : selector.cases) {
                 if (value == "default" || !symbol.declares(selector.param)) continue;
-                for (const int frame : keyFrames(chosen.timeline))
+                for (const int frame : keyFrames(chosen->timeline))
                     paint(symbol, {{selector.param, {value}}}, frame);
             }
         }

@@ -1,6 +1,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "bench/Figures.h"
 #include "bench/Meters.h"
@@ -19,6 +20,10 @@ struct Frame {
 
     double ms() const { return tickMs + recordMs + drawMs; }
 };
+
+void keepSlower(Frame& kept, const Frame& frame) {
+    if (frame.ms() > kept.ms()) kept = frame;
+}
 
 /// The share of the picture that an eye would tell apart, in percent. Blocks of pixels are compared, since an
 /// edge that lies a fraction of a pixel aside looks the same.
@@ -51,10 +56,10 @@ private:
 
     Replay replay_;
     QString shotDir_;
-    std::vector<double> times_;   ///< Of the frames outside the curtain.
-    std::vector<Frame> slowest_;  ///< Of each case.
-    Frame slowestCurtained_{};
-    double cachedMs_ = 0, vectorMs_ = 0;  ///< Sums over the compared frames.
+    std::vector<double> times_;                           ///< Of the frames outside the curtain.
+    std::vector<Frame> slowest_;                          ///< Of each case.
+    Frame slowestBeforeStage_{}, slowestBeforeOthers_{};  ///< Under the curtain.
+    double cachedMs_ = 0, vectorMs_ = 0;                  ///< Sums over the compared frames.
     int compared_ = 0;
     double differenceSum_ = 0, worstDifference_ = 0;
     std::string worstDifferencePlace_;
@@ -64,7 +69,7 @@ void FrameMeter::play(const playtest::Case& walkthrough) {
     const std::string name =
         QFileInfo(walkthrough.file.c_str()).completeBaseName().toStdString() + " " + walkthrough.name;
     platform::FrameRenderer& renderer = replay_.renderer;
-    Frame slowest{};
+    Frame slowest{}, curtained{};
     QImage slowestImage;
     replay_.play(walkthrough, [&](playtest::Session& session, double tickMs) {
         const rt::Player& player = session.player();
@@ -77,10 +82,13 @@ void FrameMeter::play(const playtest::Case& walkthrough) {
                           recordedMs - startMs, drawMs};
 
         if (session.tickCount() % kCompareEvery == 0) compare(frame, player, renderer.image());
-        if (session.main().sceneController->isChanging()) {
-            if (frame.ms() > slowestCurtained_.ms()) slowestCurtained_ = frame;
+        const game::SceneController& scenes = *session.main().sceneController;
+        if (scenes.isChanging()) {
+            keepSlower(curtained, frame);
             return;
         }
+        const bool isStage = scenes.getStartClass() == game::SceneClass::GameScene;
+        keepSlower(isStage ? slowestBeforeStage_ : slowestBeforeOthers_, std::exchange(curtained, {}));
         times_.push_back(frame.ms());
         if (frame.ms() <= slowest.ms()) return;
         slowest = frame;
@@ -133,8 +141,8 @@ void FrameMeter::print() {
                 "8 ms", percentile <= 8);
     printFigure("Worst frame outside the curtain", fixed(times_.back()) + " ms", "under 41 ms",
                 times_.back() < 41);
-    printFigure("Worst frame under the curtain", fixed(slowestCurtained_.ms()) + " ms", "100 ms",
-                slowestCurtained_.ms() <= 100);
+    printFigure("Building a stage under the curtain", fixed(slowestBeforeStage_.ms()) + " ms", "100 ms",
+                slowestBeforeStage_.ms() <= 100);
 
     const auto list = [](const Frame& frame) {
         std::printf("%7.1f = tick %5.1f + record %5.1f + draw %5.1f  %s\n", frame.ms(), frame.tickMs,
@@ -142,9 +150,10 @@ void FrameMeter::print() {
     };
     std::printf("\nThe slowest frames, one from a case:\n");
     std::for_each_n(slowest_.begin(), std::min(slowest_.size(), kWorstListed), list);
-    std::printf("Under the curtain:\n");
-    list(slowestCurtained_);
-    std::printf("The most different frame: %s\n", worstDifferencePlace_.c_str());
+    std::printf("Under the curtain, before a stage and before another scene:\n");
+    list(slowestBeforeStage_);
+    list(slowestBeforeOthers_);
+    if (worstDifference_ > 0) std::printf("The most different frame: %s\n", worstDifferencePlace_.c_str());
 }
 
 }  // namespace

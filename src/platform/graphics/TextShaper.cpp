@@ -20,7 +20,7 @@ constexpr const char* kFamily = "M PLUS 1";
 constexpr const char* kSpareFamily = "MotoyaLCedar";
 constexpr int kEm = 64;             // All text is shaped at this size and scaled.
 constexpr double kBaseline = 0.37;  // Below the middle of the line, in ems.
-constexpr std::size_t kCacheSize = 400;
+constexpr std::size_t kCacheSize = 200;
 
 QPointF normalOf(QPointF along) {
     return QPointF(along.y(), -along.x()) / std::hypot(along.x(), along.y());

@@ -20,7 +20,7 @@ const Value& selectedValue(const Symbol& symbol, const Selector& selector, const
 const Case& chosenCase(const Symbol& symbol, const Selector& selector, const Value& value) {
     auto found = selector.cases.find(value.text);
     if (found == selector.cases.end()) found = selector.cases.find("default");
-    if (found != selector.cases.end()) return found->second;
+    if (found != selector.cases.end()) return *found->second;
 
     std::string known;
     for (const auto& [name, unused] : selector.cases) known += " " + name;

@@ -77,9 +77,9 @@ void workOutReads(Symbol& symbol) {
     for (const Selector& selector : symbol.selectors) {
         reads.names.insert(selector.param);
         for (const auto& [value, chosen] : selector.cases) {
-            reads.add(chosen.timeline.tracks);
-            reads.add(chosen.params);
-            for (const Param& param : chosen.params) boundByCases.insert(param.name);
+            reads.add(chosen->timeline.tracks);
+            reads.add(chosen->params);
+            for (const Param& param : chosen->params) boundByCases.insert(param.name);
         }
     }
 

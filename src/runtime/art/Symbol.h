@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,7 +50,8 @@ struct Case {
 
 struct Selector {
     std::string param;
-    std::map<std::string, Case, std::less<>> cases;
+    /// Shared with the symbols that extend this one: a figure has hundreds.
+    std::map<std::string, std::shared_ptr<const Case>, std::less<>> cases;
 };
 
 struct PictureSpec {

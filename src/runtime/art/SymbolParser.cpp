@@ -55,6 +55,13 @@ void readLength(Timeline& timeline, const Entries& entries) {
 }
 
 /// Builds one symbol: a named one, or one that an actor holds in place.
+/// Puts a copy that may be changed, or a new case, in place of a shared one.
+Case& ownCopy(std::shared_ptr<const Case>& shared) {
+    const auto copy = std::make_shared<Case>(shared ? *shared : Case{});
+    shared = copy;
+    return *copy;
+}
+
 class SymbolBuilder {
 public:
     SymbolBuilder(Pack& pack, const Symbol* base, std::string name, const YamlNode& at) : pack_(pack) {
@@ -185,7 +192,9 @@ private:
         };
         makeRoom(symbol_.timeline);
         for (Selector& selector : symbol_.selectors) {
-            for (auto& [value, chosen] : selector.cases) makeRoom(chosen.timeline);
+            for (auto& [value, chosen] : selector.cases) {
+                if (index < chosen->timeline.tracks.size()) makeRoom(ownCopy(chosen).timeline);
+            }
         }
     }
 
@@ -344,11 +353,11 @@ private:
 
     void readCase(Selector& selector, const YamlNode& node) {
         const Entries entries = node.entries();
-        Case& chosen = selector.cases[node.key()];
+        Case& chosen = ownCopy(selector.cases[node.key()]);
         if (const auto* base = find(entries, "extends")) {
             const auto found = selector.cases.find(base->text());
             if (found == selector.cases.end()) base->fail("there is no earlier case '" + base->text() + "'");
-            chosen = found->second;
+            chosen = *found->second;
         }
         readLength(chosen.timeline, entries);
         for (const YamlNode& entry : entries) {

@@ -31,6 +31,7 @@ Picture::Picture(int width, int height, std::vector<std::uint32_t> pixels)
 Picture::Picture(int width, int height, DisplayList content, Finish finish)
     : width_(width), height_(height), recorded_(true), content_(std::move(content)), finish_(finish) {
     checkSize(width, height);
+    content_.shrink_to_fit();
 }
 
 PicturePtr Picture::redrawn(PicturePtr source, int width, int height, const Matrix& matrix,
