@@ -193,7 +193,11 @@ TEST_P(RealServerTest, WithoutSettingsNothingIsSentAndNothingFails) {
 
 INSTANTIATE_TEST_SUITE_P(, RealServerTest, BOTH_PHONES, phoneName);
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr int FRAME_MS = 10 * 1000 / 24;  // The sanitizers slow everything down several times.
+#else
 constexpr int FRAME_MS = 1000 / 24;
+#endif
 constexpr int EXIT_MS = 5000;  ///< Half of a request's time-out, and generous to a busy machine.
 
 class BadServerTest : public RealServerTest {
