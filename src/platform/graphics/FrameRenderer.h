@@ -17,7 +17,7 @@ public:
     const QImage& image() const { return image_; }
 
 private:
-    static constexpr std::size_t kCacheBytes = 40 << 20;
+    static constexpr std::size_t kCacheBytes = 35 << 20;
 
     RasterCache cache_{kCacheBytes};
     QImage image_;
