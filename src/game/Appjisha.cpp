@@ -56,8 +56,8 @@ void Appjisha::layOut() {
     mc_haikei->setY(rt::kStageHeight / 2);
     mc_blackCover->setY(rt::kStageHeight / 2);
     anim_loading->setY(mc_in->y() + pageHeight / 2);
-    adAppJisha._set(
-        {std::trunc(mc_in->x()), std::trunc(mc_in->y() + main.y()), std::trunc(pageWidth), std::trunc(pageHeight)});
+    adAppJisha._set({std::trunc(mc_in->x()), std::trunc(mc_in->y() + main.y()), std::trunc(pageWidth),
+                     std::trunc(pageHeight)});
 }
 
 void Appjisha::park() {

@@ -43,7 +43,8 @@ void Zengamen::dispose() {
     _closedCallback = nullptr;
 }
 
-void Zengamen::setStyle(rt::PicturePtr popFrame, rt::PicturePtr closeButtonArt, std::optional<double> bgAlpha) {
+void Zengamen::setStyle(rt::PicturePtr popFrame, rt::PicturePtr closeButtonArt,
+                        std::optional<double> bgAlpha) {
     if (popFrame) replaceArt(*frame, std::move(popFrame));
     if (closeButtonArt) replaceArt(*closeButton, std::move(closeButtonArt));
     if (bgAlpha) bg->setAlpha(*bgAlpha);

@@ -14,7 +14,8 @@ class Zengamen : public corvale::BaseClipClass, public corvale::IDisposable {
 public:
     static constexpr const char* VERSION = "2.1.2";
 
-    explicit Zengamen(rt::Container& parentStage, const std::string& lang = "ja", bool enableDebugLog = false);
+    explicit Zengamen(rt::Container& parentStage, const std::string& lang = "ja",
+                      bool enableDebugLog = false);
     void dispose() override;
 
     /// What is left out stays as the art has it.

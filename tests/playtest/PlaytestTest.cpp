@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "platform/system/TempDir.h"
+#include "playtest/Playthrough.h"
 #include "playtest/Runner.h"
-#include "playtest/Session.h"
 #include "runtime/art/Library.h"
 
 namespace playtest {
@@ -25,9 +25,9 @@ std::string run(const std::string& commands, const RunOptions& options = {}) {
 }
 
 /// Calls `act` after every tick.
-RunOptions afterEachTick(rt::Subscription& hook, std::function<void(Session&)> act) {
-    return {.observe = [&hook, act](Session& session) {
-        hook = session.ticked.subscribe([&session, act] { act(session); });
+RunOptions afterEachTick(rt::Subscription& hook, std::function<void(Playthrough&)> act) {
+    return {.observe = [&hook, act](Playthrough& playthrough) {
+        hook = playthrough.ticked.subscribe([&playthrough, act] { act(playthrough); });
     }};
 }
 
@@ -86,21 +86,22 @@ TEST(Playtest, FailsOnWhatAPlayerCouldNotDoInAStage) {
 
 TEST(Playtest, FailsOnAnErrorAndOnWhatIsMissing) {
     rt::Subscription hook;
-    const auto failureOf = [&](std::function<void(Session&)> act) {
+    const auto failureOf = [&](std::function<void(Playthrough&)> act) {
         return run("", afterEachTick(hook, act));
     };
-    EXPECT_THAT(failureOf([](Session&) { throw std::logic_error("two\nlines"); }), HasSubstr("two lines"));
-    EXPECT_THAT(failureOf([](Session& s) { s.player().library().findPicture("NO_BMP"); }),
+    EXPECT_THAT(failureOf([](Playthrough&) { throw std::logic_error("two\nlines"); }),
+                HasSubstr("two lines"));
+    EXPECT_THAT(failureOf([](Playthrough& s) { s.player().library().findPicture("NO_BMP"); }),
                 HasSubstr("NO_BMP"));
-    EXPECT_THAT(failureOf([](Session& s) { s.host().audio.load("SE_NONE"); }), HasSubstr("SE_NONE"));
+    EXPECT_THAT(failureOf([](Playthrough& s) { s.host().audio.load("SE_NONE"); }), HasSubstr("SE_NONE"));
 }
 
 TEST(Playtest, TheSameSeedGivesTheSameMonkey) {
     const auto touchesOf = [](std::uint64_t seed) {
         std::vector<rt::Point> touches;
         rt::Subscription hook;
-        const auto observe = [&](Session& session) {
-            hook = session.touched.subscribe([&](rt::Point point) { touches.push_back(point); });
+        const auto observe = [&](Playthrough& playthrough) {
+            hook = playthrough.touched.subscribe([&](rt::Point point) { touches.push_back(point); });
         };
         EXPECT_EQ(run("monkey 300", {.host = {.seed = seed}, .observe = observe}), "ok");
         return touches;

@@ -71,18 +71,18 @@ void FrameMeter::play(const playtest::Case& walkthrough) {
     platform::FrameRenderer& renderer = replay_.renderer;
     Frame slowest{}, curtained{};
     QImage slowestImage;
-    replay_.play(walkthrough, [&](playtest::Session& session, double tickMs) {
-        const rt::Player& player = session.player();
+    replay_.play(walkthrough, [&](playtest::Playthrough& playthrough, double tickMs) {
+        const rt::Player& player = playthrough.player();
         const double startMs = processMs();
         rt::DisplayList list = player.record();
         const double recordedMs = processMs();
         renderer.render(std::move(list), player.visibleArea(), kScreen);
         const double drawMs = processMs() - recordedMs;
-        const Frame frame{name + ", tick " + std::to_string(session.tickCount()), tickMs,
+        const Frame frame{name + ", tick " + std::to_string(playthrough.tickCount()), tickMs,
                           recordedMs - startMs, drawMs};
 
-        if (session.tickCount() % kCompareEvery == 0) compare(frame, player, renderer.image());
-        const game::SceneController& scenes = *session.main().sceneController;
+        if (playthrough.tickCount() % kCompareEvery == 0) compare(frame, player, renderer.image());
+        const game::SceneController& scenes = *playthrough.main().sceneController;
         if (scenes.isChanging()) {
             keepSlower(curtained, frame);
             return;
@@ -168,7 +168,7 @@ void measureLogic(const Cases& cases) {
     Replay replay;
     double playedMs = 0, spentMs = 0;
     for (const playtest::Case& walkthrough : cases) {
-        replay.play(walkthrough, [&](playtest::Session&, double tickMs) {
+        replay.play(walkthrough, [&](playtest::Playthrough&, double tickMs) {
             playedMs += 1000.0 / rt::kFrameRate;
             spentMs += tickMs;
         });

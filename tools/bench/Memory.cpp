@@ -10,9 +10,9 @@ void measureMemory(const Cases& cases) {
     Replay replay;
     const auto tour = [&] {
         for (const playtest::Case& walkthrough : cases) {
-            replay.play(walkthrough, [&](playtest::Session& session, double) {
-                const rt::Player& player = session.player();
-                if (session.tickCount() % kDrawEvery == 0)
+            replay.play(walkthrough, [&](playtest::Playthrough& playthrough, double) {
+                const rt::Player& player = playthrough.player();
+                if (playthrough.tickCount() % kDrawEvery == 0)
                     replay.renderer.render(player.record(), player.visibleArea(), kScreen);
             });
         }

@@ -13,9 +13,9 @@ Replay::Replay() : library_(graphics_, platform::DiskFiles::findAssetsDir() + "/
 void Replay::play(const playtest::Case& walkthrough, const AfterTick& afterTick) {
     rt::Subscription before, after;
     double startMs = 0;
-    const auto observe = [&](playtest::Session& session) {
-        before = session.ticking.subscribe([&] { startMs = processMs(); });
-        after = session.ticked.subscribe([&] { afterTick(session, processMs() - startMs); });
+    const auto observe = [&](playtest::Playthrough& playthrough) {
+        before = playthrough.ticking.subscribe([&] { startMs = processMs(); });
+        after = playthrough.ticked.subscribe([&] { afterTick(playthrough, processMs() - startMs); });
     };
     const platform::HeadlessOptions host{.graphics = &graphics_, .library = &library_};
     if (const auto failure = playtest::runCase(walkthrough, {.host = host, .observe = observe}, std::cout))

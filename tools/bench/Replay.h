@@ -6,8 +6,8 @@
 
 #include "platform/graphics/FrameRenderer.h"
 #include "platform/graphics/QtGraphics.h"
+#include "playtest/Playthrough.h"
 #include "playtest/Script.h"
-#include "playtest/Session.h"
 #include "runtime/art/Library.h"
 
 namespace bench {
@@ -21,7 +21,7 @@ inline constexpr QSize kScreen(1080, 1890);
 class Replay {
 public:
     /// Given the time that the tick took.
-    using AfterTick = std::function<void(playtest::Session&, double tickMs)>;
+    using AfterTick = std::function<void(playtest::Playthrough&, double tickMs)>;
 
     Replay();
 

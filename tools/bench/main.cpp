@@ -18,7 +18,8 @@ small the game is. Times are processor time unless they say otherwise.
 }  // namespace
 
 int main(int argc, char** argv) try {
-    const platform::CommandLine line({argv, argv + argc}, {"only", "part", "shots"}, {"help", "serve-window"});
+    const platform::CommandLine line({argv, argv + argc}, {"only", "part", "shots"},
+                                     {"help", "serve-window"});
     if (line.has("help")) {
         std::cout << kUsage;
     } else if (line.has("serve-window")) {

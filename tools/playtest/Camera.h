@@ -5,14 +5,14 @@
 
 #include "platform/graphics/FrameRenderer.h"
 #include "playtest/Film.h"
-#include "playtest/Session.h"
+#include "playtest/Playthrough.h"
 
 namespace playtest {
 
-/// Films a session, with the touches and the sounds between its frames.
+/// Films a playthrough, with the touches and the sounds between its frames.
 class Camera {
 public:
-    explicit Camera(Session& session);
+    explicit Camera(Playthrough& playthrough);
 
     /// Takes a frame now.
     void shoot();
@@ -24,7 +24,7 @@ public:
     int interval = rt::kFrameRate / 2;  ///< Ticks between frames; 0 pauses the camera.
 
 private:
-    Session& session_;
+    Playthrough& playthrough_;
     platform::FrameRenderer renderer_;
     Film film_;
     QStringList sounds_;

@@ -58,10 +58,10 @@ std::function<bool(const rt::Clip&)> readClipTest(const std::string& kind, Words
 
 }  // namespace
 
-Conditions::Conditions(Session& session) : session_(session) {
-    heard_ =
-        session.host().audio.started.subscribe([this](const auto& sound) { sounds_.insert(sound.symbol); });
-    ticked_ = session.ticked.subscribe([this] {
+Conditions::Conditions(Playthrough& playthrough) : playthrough_(playthrough) {
+    heard_ = playthrough.host().audio.started.subscribe(
+        [this](const auto& sound) { sounds_.insert(sound.symbol); });
+    ticked_ = playthrough.ticked.subscribe([this] {
         if (hand_.state().isEnding()) endingStage_ = stage().weak_from_this();
     });
 }
@@ -87,7 +87,7 @@ void Conditions::expect(Words& words) {
 void Conditions::until(Words& words) {
     const std::string path = words.word("a path");
     const Check check = onObject(path, words.word("a condition"), words);
-    session_.tickWhile([&]() -> std::optional<std::string> {
+    playthrough_.tickWhile([&]() -> std::optional<std::string> {
         try {
             if (const auto instead = check()) return path + ", which " + *instead;
         } catch (const NotThere& failure) {
@@ -142,7 +142,7 @@ void Conditions::expectTile(Words& words) {
 }
 
 void Conditions::expectCheckpoint(Words& words) {
-    compare("the checkpoint", session_.main().pro->GameStepFlg, words.count("a checkpoint"));
+    compare("the checkpoint", playthrough_.main().pro->GameStepFlg, words.count("a checkpoint"));
 }
 
 void Conditions::expectScene(Words& words) {
@@ -151,16 +151,16 @@ void Conditions::expectScene(Words& words) {
 
 void Conditions::expectState(Words& words) {
     const int stageNo = words.count("a stage's number");
-    compare("the state", session_.main().pro->checkStageStat(stageNo), words.count("a state"));
+    compare("the state", playthrough_.main().pro->checkStageStat(stageNo), words.count("a state"));
 }
 
 void Conditions::expectStickers(Words& words) {
-    compare("the number of stickers", session_.main().pro->getStickerGetMAX(), words.count("a number"));
+    compare("the number of stickers", playthrough_.main().pro->getStickerGetMAX(), words.count("a number"));
 }
 
 void Conditions::expectSaved(Words& words) {
     const std::string key = words.word("a key");
-    compare(key, session_.main().so->data.get(key).asString(), words.rest());
+    compare(key, playthrough_.main().so->data.get(key).asString(), words.rest());
 }
 
 void Conditions::expectText(Words& words) {
@@ -182,19 +182,19 @@ void Conditions::expectSound(Words& words) {
 
 void Conditions::expectMusic(Words& words) {
     std::string tracks;
-    for (const auto& sound : session_.host().audio.playing()) {
+    for (const auto& sound : playthrough_.host().audio.playing()) {
         if (sound.symbol.starts_with("BGM_")) append(tracks, sound.symbol);
     }
     compare("the music", tracks, words.rest());
 }
 
 void Conditions::expectPage(Words& words) {
-    const platform::PageView* view = session_.host().webViews().shown();
+    const platform::PageView* view = playthrough_.host().webViews().shown();
     compare("the title of the page shown", view ? view->title() : "", words.rest());
 }
 
 void Conditions::expectOpened(Words& words) {
-    const std::vector<std::string>& urls = session_.host().system.openedUrls;
+    const std::vector<std::string>& urls = playthrough_.host().system.openedUrls;
     const std::string part = words.word("a part of an address");
     if (urls.empty()) throw Failure("no address was opened");
     if (urls.back().find(part) == std::string::npos)

@@ -10,13 +10,13 @@
 
 namespace playtest {
 
-/// What `expect` and `until` ask of a session.
+/// What `expect` and `until` ask of a playthrough.
 class Conditions {
 public:
     /// Says what is the case instead; nothing when the condition holds.
     using Check = std::function<std::optional<std::string>()>;
 
-    explicit Conditions(Session& session);
+    explicit Conditions(Playthrough& playthrough);
 
     /// Reads the words after `expect`, and fails unless it is so.
     void expect(Words& words);
@@ -44,8 +44,8 @@ private:
     void expectPage(Words& words);
     void expectOpened(Words& words);
 
-    Session& session_;
-    Hand hand_{session_};
+    Playthrough& playthrough_;
+    Hand hand_{playthrough_};
     std::set<std::string> sounds_;                  ///< Started since the last input command.
     std::weak_ptr<rt::DisplayObject> endingStage_;  ///< The stage that was last seen to play an ending.
     rt::Subscription heard_;

@@ -19,11 +19,11 @@ rt::Point Hand::pointOn(const rt::DisplayObject& object, const std::string& name
 }
 
 void Hand::tap(const std::string& path) {
-    session_.tap(pointOn(require(path), path));
+    playthrough_.tap(pointOn(require(path), path));
 }
 
 rt::Point Hand::dropPoint(const std::string& path) const {
-    rt::Rect reach = session_.player().visibleArea();
+    rt::Rect reach = playthrough_.player().visibleArea();
     reach.height -= game::ItemBar::DRAG_LIFT;
     const rt::Rect box = require(path).globalBounds().intersected(reach);
     if (box.empty()) throw Failure(path + " is off screen, or too low for a dragged item to reach");
@@ -35,11 +35,11 @@ void Hand::drop(int itemNo, const std::string& path) {
     const auto items = state().items();
     const auto item = std::ranges::find(items, itemNo, &GameState::Item::number);
     if (item == items.end()) throw Failure(name + " is not in the bar");
-    session_.drag(pointOn(*item->icon, name), [&] { return dropPoint(path); });
+    playthrough_.drag(pointOn(*item->icon, name), [&] { return dropPoint(path); });
 }
 
 void Hand::settle() {
-    session_.tickWhile([this]() -> std::optional<std::string> {
+    playthrough_.tickWhile([this]() -> std::optional<std::string> {
         if (auto activity = state().activity()) return activity;
         if (!screen::topmost("ItemGetPop")) return std::nullopt;
         tap("@ItemGetPop._dialogMC._closeBtn");

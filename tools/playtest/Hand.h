@@ -3,16 +3,16 @@
 #include <string>
 
 #include "playtest/GameState.h"
-#include "playtest/Session.h"
+#include "playtest/Playthrough.h"
 
 namespace playtest {
 
-/// Plays a session by the names of things, through the pointer alone.
+/// Plays a playthrough by the names of things, through the pointer alone.
 class Hand {
 public:
-    explicit Hand(Session& session) : session_(session) {}
+    explicit Hand(Playthrough& playthrough) : playthrough_(playthrough) {}
 
-    GameState state() const { return GameState(session_.main()); }
+    GameState state() const { return GameState(playthrough_.main()); }
     /// A Failure when the path leads nowhere.
     rt::DisplayObject& require(const std::string& path) const;
 
@@ -26,7 +26,7 @@ private:
     rt::Point pointOn(const rt::DisplayObject& object, const std::string& name) const;
     rt::Point dropPoint(const std::string& path) const;
 
-    Session& session_;
+    Playthrough& playthrough_;
 };
 
 }  // namespace playtest

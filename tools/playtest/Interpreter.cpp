@@ -65,7 +65,7 @@ void Interpreter::execute(const std::string& command) {
     (this->*verb.perform)(words);
     words.expectEnd();
     if (verb.kind == Move && !hasty) hand_.settle();
-    session_.checkAssets();
+    playthrough_.checkAssets();
 }
 
 /// For waits that look the same in every case.
@@ -83,23 +83,23 @@ void Interpreter::waitForTitle() {
 void Interpreter::startCase(Words& words) {
     words.word("a name");
     const bool fresh = words.accept("fresh");
-    if (!fresh) saves::agreeToTerms(session_.host().files());
-    session_.start();
-    if (!fresh) saves::finishTutorial(session_.main());
+    if (!fresh) saves::agreeToTerms(playthrough_.host().files());
+    playthrough_.start();
+    if (!fresh) saves::finishTutorial(playthrough_.main());
     waitForTitle();
 }
 
 void Interpreter::stage(Words& words) {
-    saves::enterStage(session_.main(), words.word("a stage's tag"));
+    saves::enterStage(playthrough_.main(), words.word("a stage's tag"));
     offCamera([this] {
-        session_.tickWhile([this] {
+        playthrough_.tickWhile([this] {
             return hand_.state().scene().empty() ? std::optional("the next scene") : std::nullopt;
         });
     });
 }
 
 void Interpreter::tap(Words& words) {
-    if (words.nextIsNumber()) return session_.tap(readPoint(words));
+    if (words.nextIsNumber()) return playthrough_.tap(readPoint(words));
     hand_.tap(words.word("a path or a point"));
 }
 
@@ -110,7 +110,7 @@ void Interpreter::drop(Words& words) {
 
 void Interpreter::drag(Words& words) {
     const rt::Point from = readPoint(words);
-    session_.drag(from, [to = readPoint(words)] { return to; });
+    playthrough_.drag(from, [to = readPoint(words)] { return to; });
 }
 
 void Interpreter::press(Words& words) {
@@ -121,31 +121,31 @@ void Interpreter::press(Words& words) {
 }
 
 void Interpreter::link(Words& words) {
-    platform::PageView* view = session_.host().webViews().shown();
+    platform::PageView* view = playthrough_.host().webViews().shown();
     if (!view) throw Failure("no web page is shown");
     view->follow(words.word("an address"));
-    session_.tick();
+    playthrough_.tick();
 }
 
 void Interpreter::suspend(Words& words) {
     constexpr double kYear = 365 * 24 * 3600;
     const double seconds = words.number("seconds");
     if (seconds < 0 || seconds > kYear) throw Failure("expected seconds, up to a year");
-    session_.suspend(seconds);
+    playthrough_.suspend(seconds);
 }
 
 void Interpreter::restart(Words&) {
-    session_.restart();
+    playthrough_.restart();
     waitForTitle();
 }
 
 void Interpreter::kill(Words&) {
-    session_.kill();
+    playthrough_.kill();
     waitForTitle();
 }
 
 void Interpreter::seed(Words& words) {
-    game::Main& main = session_.main();
+    game::Main& main = playthrough_.main();
     if (words.accept("state")) {
         const int first = words.count("a stage's number");
         const int last = words.accept("to") ? words.count("a stage's number") : first;
@@ -162,7 +162,7 @@ void Interpreter::seed(Words& words) {
 }
 
 void Interpreter::shot(Words& words) {
-    session_.host().screenshot(words.word("a file"));
+    playthrough_.host().screenshot(words.word("a file"));
 }
 
 void Interpreter::tree(Words&) {

@@ -13,8 +13,8 @@ namespace playtest {
 class Interpreter {
 public:
     /// `camera` may be null.
-    Interpreter(Session& session, Camera* camera, std::uint64_t seed, std::ostream& out)
-        : session_(session), camera_(camera), monkey_(session, seed), out_(out) {}
+    Interpreter(Playthrough& playthrough, Camera* camera, std::uint64_t seed, std::ostream& out)
+        : playthrough_(playthrough), camera_(camera), monkey_(playthrough, seed), out_(out) {}
 
     /// Throws when the command fails.
     void execute(const std::string& command);
@@ -32,7 +32,7 @@ private:
     void link(Words& words);
     void retry(Words&) { hand_.retry(); }
     void settle(Words&) { hand_.settle(); }
-    void tick(Words& words) { session_.tick(words.count("a number of ticks")); }
+    void tick(Words& words) { playthrough_.tick(words.count("a number of ticks")); }
     void until(Words& words) { conditions_.until(words); }
     void expect(Words& words) { conditions_.expect(words); }
     void suspend(Words& words);
@@ -45,10 +45,10 @@ private:
     void film(Words& words);
     void sightings(Words&) { monkey_.lookout().print(out_); }
 
-    Session& session_;
+    Playthrough& playthrough_;
     Camera* camera_;
-    Hand hand_{session_};
-    Conditions conditions_{session_};
+    Hand hand_{playthrough_};
+    Conditions conditions_{playthrough_};
     Monkey monkey_;
     std::ostream& out_;
 };

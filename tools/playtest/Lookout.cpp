@@ -17,10 +17,10 @@ constexpr int kFrameWidth = 160;
 }  // namespace
 
 rt::Subscription Lookout::watch() {
-    return session_.ticked.subscribe([this] {
+    return playthrough_.ticked.subscribe([this] {
         note("ticks");
         checkPause();
-        if (session_.tickCount() % kTicksPerLook != 0) return;
+        if (playthrough_.tickCount() % kTicksPerLook != 0) return;
         const auto before = std::exchange(lastInSight_, inSight());
         for (const std::string& sighting : lastInSight_) {
             if (!before.contains(sighting)) note(sighting);
@@ -29,7 +29,7 @@ rt::Subscription Lookout::watch() {
 }
 
 void Lookout::checkPause() const {
-    const GameState state(session_.main());
+    const GameState state(playthrough_.main());
     if (!state.stage()) return;
     const bool isStopped = state.stage()->_step == game::STAGE_BASE::STEP_STOP;
     if (state.isUnderPopup() && !isStopped) throw Failure("the stage runs on under a popup that pauses it");
@@ -39,13 +39,13 @@ void Lookout::checkPause() const {
 
 std::set<std::string> Lookout::inSight() const {
     std::set<std::string> seen;
-    const GameState state(session_.main());
+    const GameState state(playthrough_.main());
     if (!state.scene().empty()) seen.insert("scene " + std::string(state.scene()));
     if (const game::STAGE_BASE* stage = state.stage()) {
         seen.insert("stage " + stage->symbolName());
         if (!stage->endTag.empty()) seen.insert("ending " + stage->symbolName() + " " + stage->endTag);
     }
-    if (const auto* page = session_.host().webViews().shown()) seen.insert("page " + page->title());
+    if (const auto* page = playthrough_.host().webViews().shown()) seen.insert("page " + page->title());
     screen::forEachShown([&](rt::DisplayObject& object) {
         const auto* clip = dynamic_cast<rt::Clip*>(&object);
         if (!clip || !clip->symbolName().ends_with("Pop")) return;
@@ -56,9 +56,9 @@ std::set<std::string> Lookout::inSight() const {
 }
 
 void Lookout::draw() {
-    const rt::Rect view = session_.player().visibleArea();
+    const rt::Rect view = playthrough_.player().visibleArea();
     const QSize size(kFrameWidth, qRound(view.height * kFrameWidth / view.width));
-    renderer_.render(session_.player().record(), view, size);
+    renderer_.render(playthrough_.player().record(), view, size);
     note("frames drawn");
 }
 

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "platform/graphics/FrameRenderer.h"
-#include "playtest/Session.h"
+#include "playtest/Playthrough.h"
 
 namespace playtest {
 
 /// Watches random play for states that must not arise, and counts where it gets.
 class Lookout {
 public:
-    explicit Lookout(Session& session) : session_(session) {}
+    explicit Lookout(Playthrough& playthrough) : playthrough_(playthrough) {}
 
     /// Looks after every tick, for as long as the handle is kept. What is wrong is thrown as a Failure.
     [[nodiscard]] rt::Subscription watch();
@@ -28,7 +28,7 @@ private:
     void checkPause() const;
     std::set<std::string> inSight() const;
 
-    Session& session_;
+    Playthrough& playthrough_;
     platform::FrameRenderer renderer_;
     std::set<std::string> lastInSight_;
     std::map<std::string, long> counts_;

@@ -46,19 +46,19 @@ void Monkey::play(int ticks) {
 
     const auto watching = lookout_.watch();
     answerPromptsAtRandom();
-    for (const long end = session_.tickCount() + ticks; session_.tickCount() < end;) {
+    for (const long end = playthrough_.tickCount() + ticks; playthrough_.tickCount() < end;) {
         int roll = random_.between(1, 1000);
         const Gesture* gesture = kGestures;
         while ((roll -= gesture->weight) > 0) ++gesture;
         (this->*gesture->perform)();
-        if (session_.host().system.exitRequested) restart();
+        if (playthrough_.host().system.exitRequested) restart();
     }
-    session_.host().prompter.choose = nullptr;
-    session_.host().prompter.delayMs = 1;
+    playthrough_.host().prompter.choose = nullptr;
+    playthrough_.host().prompter.delayMs = 1;
 }
 
 void Monkey::answerPromptsAtRandom() {
-    platform::ScriptedPrompter& prompter = session_.host().prompter;
+    platform::ScriptedPrompter& prompter = playthrough_.host().prompter;
     prompter.choose = [this, &prompter](const platform::Prompt& prompt) {
         lookout_.note("prompt " + prompt.title);
         prompter.delayMs = random_.between(1, kLongestAnswerMs);
@@ -69,26 +69,26 @@ void Monkey::answerPromptsAtRandom() {
 /// Now and then twice, which is what enters a stage.
 void Monkey::tapTarget() {
     const rt::Point point = onTarget();
-    session_.tap(point);
-    if (random_.between(1, 3) == 1) session_.tap(point);
+    playthrough_.tap(point);
+    if (random_.between(1, 3) == 1) playthrough_.tap(point);
 }
 
 void Monkey::tapAnywhere() {
-    session_.tap(anywhere());
+    playthrough_.tap(anywhere());
 }
 
 void Monkey::dragItem() {
-    const auto items = GameState(session_.main()).items();
+    const auto items = GameState(playthrough_.main()).items();
     if (items.empty()) return tapTarget();
     const auto& item = items[anyIndex(items.size())];
 
-    session_.drag(item.icon->globalBounds().center(), [this] {
+    playthrough_.drag(item.icon->globalBounds().center(), [this] {
         Objects zones;
         screen::forEachShown([&](rt::DisplayObject& object) {
             if (mentions(object, "swipeHitArea")) zones.push_back(&object);
         });
         while (const rt::DisplayObject* zone = takeAny(zones)) {
-            const rt::Rect box = zone->globalBounds().intersected(session_.player().visibleArea());
+            const rt::Rect box = zone->globalBounds().intersected(playthrough_.player().visibleArea());
             if (!box.empty()) return inside({box.x, box.y + game::ItemBar::DRAG_LIFT, box.width, box.height});
         }
         return anywhere();
@@ -96,21 +96,21 @@ void Monkey::dragItem() {
 }
 
 void Monkey::dragTarget() {
-    session_.drag(onTarget(), [this] { return anywhere(); });
+    playthrough_.drag(onTarget(), [this] { return anywhere(); });
 }
 
 /// Several taps between two ticks, and one whose finger slips off the window.
 void Monkey::mash() {
-    rt::PointerRouter& pointer = session_.player().pointer();
-    for (int taps = random_.between(1, 3); taps > 0; --taps) session_.host().click(onTarget());
+    rt::PointerRouter& pointer = playthrough_.player().pointer();
+    for (int taps = random_.between(1, 3); taps > 0; --taps) playthrough_.host().click(onTarget());
     pointer.press(onTarget());
     pointer.leave();
-    session_.tick();
+    playthrough_.tick();
     pointer.release(anywhere());
 }
 
 void Monkey::suspendInMidPress() {
-    session_.drag(onTarget(), [this] {
+    playthrough_.drag(onTarget(), [this] {
         suspend();
         return onTarget();
     });
@@ -119,48 +119,48 @@ void Monkey::suspendInMidPress() {
 void Monkey::suspend() {
     const bool pastReboot = random_.between(1, 8) == 1;
     lookout_.note(pastReboot ? "long absences" : "suspensions");
-    session_.suspend(pastReboot ? 60.0 * (session_.main().rebootMinutes + 1) : 5 * random_.next());
+    playthrough_.suspend(pastReboot ? 60.0 * (playthrough_.main().rebootMinutes + 1) : 5 * random_.next());
 }
 
 void Monkey::restart() {
     lookout_.note("restarts");
-    session_.restart();
+    playthrough_.restart();
 }
 
 void Monkey::wait() {
-    session_.tick(random_.between(1, kLongestWait));
+    playthrough_.tick(random_.between(1, kLongestWait));
 }
 
 /// Two in a row, so that the second is a partial redraw.
 void Monkey::watchFrames() {
     lookout_.draw();
-    session_.tick();
+    playthrough_.tick();
     lookout_.draw();
 }
 
 void Monkey::followLink() {
-    platform::PageView* view = session_.host().webViews().shown();
+    platform::PageView* view = playthrough_.host().webViews().shown();
     if (!view) return tapTarget();
     static const QRegularExpression kLink(R"(href=["']([^"']*))");
     std::vector<std::string> links;
     for (const auto& link : kLink.globalMatch(QString::fromStdString(view->html())))
         links.push_back(link.captured(1).toStdString());
     if (!links.empty()) view->follow(links[anyIndex(links.size())]);
-    session_.tick();
+    playthrough_.tick();
 }
 
 void Monkey::waitForRest() {
-    session_.tickWhile([this] { return GameState(session_.main()).activity(); });
+    playthrough_.tickWhile([this] { return GameState(playthrough_.main()).activity(); });
 }
 
 /// Proves that there is a way on from here that needs no restart: by the stage's own means if possible.
 void Monkey::moveOn() {
     sticksToStage_ = true;
-    const bool hasMovedOn = playsOnWithin(Session::kWaitLimit);
+    const bool hasMovedOn = playsOnWithin(Playthrough::kWaitLimit);
     sticksToStage_ = false;
     if (hasMovedOn) return lookout_.note("ways on");
 
-    const GameState state(session_.main());
+    const GameState state(playthrough_.main());
     const std::string place = state.stage() ? state.stage()->symbolName() : std::string(state.scene());
     lookout_.note("gave up on " + place);
     if (!playsOnWithin(kLongestSearch)) throw Failure("there is no way out of " + place);
@@ -168,14 +168,14 @@ void Monkey::moveOn() {
 
 /// Taps and drops until the scene changes or the stage reports an ending.
 bool Monkey::playsOnWithin(int ticks) {
-    const GameState state(session_.main());
+    const GameState state(playthrough_.main());
     const auto progress = [&] {
         return std::pair(state.scene(), state.stage() && !state.stage()->endTag.empty());
     };
     const auto start = progress();
-    for (const long end = session_.tickCount() + ticks; progress() == start;) {
-        if (session_.host().system.exitRequested) break;
-        if (session_.tickCount() >= end) return false;
+    for (const long end = playthrough_.tickCount() + ticks; progress() == start;) {
+        if (playthrough_.host().system.exitRequested) break;
+        if (playthrough_.tickCount() >= end) return false;
         random_.between(0, 1) == 0 ? tapTarget() : dragItem();
         if (state.activity()) wait();
     }
@@ -183,7 +183,7 @@ bool Monkey::playsOnWithin(int ticks) {
 }
 
 rt::Point Monkey::anywhere() {
-    return inside(session_.player().visibleArea());
+    return inside(playthrough_.player().visibleArea());
 }
 
 rt::Point Monkey::inside(const rt::Rect& box) {
@@ -193,7 +193,7 @@ rt::Point Monkey::inside(const rt::Rect& box) {
 rt::Point Monkey::onTarget() {
     // Dialogs outside the registry are known by the names of their buttons.
     Objects targets;
-    const game::Main& main = session_.main();
+    const game::Main& main = playthrough_.main();
     screen::forEachShown([&](rt::DisplayObject& object) {
         // Main and the scenes listen everywhere, and are slow to measure.
         if (&object == &main || object.parent() == &main) return;
@@ -203,9 +203,10 @@ rt::Point Monkey::onTarget() {
     const bool mayInterrupt = !sticksToStage_ && random_.between(1, 4) == 1;
     for (const rt::DisplayObject* lastCover = nullptr; !targets.empty();) {
         const auto target = targets.begin() + static_cast<long>(anyIndex(targets.size()));
-        const rt::Rect box = (*target)->globalBounds().intersected(session_.player().visibleArea());
+        const rt::Rect box = (*target)->globalBounds().intersected(playthrough_.player().visibleArea());
         const rt::Point point = inside(box);
-        const rt::DisplayObject* hit = box.empty() ? nullptr : &session_.player().pointer().targetAt(point);
+        const rt::DisplayObject* hit =
+            box.empty() ? nullptr : &playthrough_.player().pointer().targetAt(point);
         if (hit && hit->isWithin(**target) && (mayInterrupt || !interruptsStage(*hit))) return point;
 
         // Hit tests are most of the monkey's time. What covers two targets is taken for a popup's shield.

@@ -5,7 +5,7 @@
 
 #include "platform/system/SeededRandom.h"
 #include "playtest/Lookout.h"
-#include "playtest/Session.h"
+#include "playtest/Playthrough.h"
 #include "runtime/display/DisplayObject.h"
 
 namespace playtest {
@@ -13,7 +13,7 @@ namespace playtest {
 /// Plays at random, mostly on things that can be hit. The same seed gives the same play.
 class Monkey {
 public:
-    Monkey(Session& session, std::uint64_t seed) : session_(session), random_(~seed) {}
+    Monkey(Playthrough& playthrough, std::uint64_t seed) : playthrough_(playthrough), random_(~seed) {}
 
     /// For at least that many ticks; the last gesture is finished. A game that never comes to rest, or that
     /// cannot be left, is a Failure.
@@ -45,9 +45,9 @@ private:
     rt::DisplayObject* takeAny(Objects& objects);
     std::size_t anyIndex(std::size_t size);
 
-    Session& session_;
+    Playthrough& playthrough_;
     platform::SeededRandom random_;  ///< Apart from the game's own chance.
-    Lookout lookout_{session_};
+    Lookout lookout_{playthrough_};
     bool sticksToStage_ = false;  ///< Leaves the menu, the settings and the camera alone.
 };
 

@@ -32,19 +32,19 @@ std::optional<std::string> runCase(const Case& walkthrough, const RunOptions& op
     };
 
     attempt([&] {
-        Session session(options.host);
-        const auto log = session.host().system.logged.subscribe([&](const std::string& text) {
+        Playthrough playthrough(options.host);
+        const auto log = playthrough.host().system.logged.subscribe([&](const std::string& text) {
             if (options.verbose) out << "    " << text << '\n';
         });
-        if (options.observe) options.observe(session);
-        const auto camera = options.filmDir.empty() ? nullptr : std::make_unique<Camera>(session);
-        Interpreter interpreter(session, camera.get(), options.host.seed, out);
+        if (options.observe) options.observe(playthrough);
+        const auto camera = options.filmDir.empty() ? nullptr : std::make_unique<Camera>(playthrough);
+        Interpreter interpreter(playthrough, camera.get(), options.host.seed, out);
 
         attempt([&] {
             for (const Command& command : walkthrough.commands) {
                 line = command.line;
                 if (options.verbose)
-                    out << "tick " << session.tickCount() << ": " << command.text << std::endl;
+                    out << "tick " << playthrough.tickCount() << ": " << command.text << std::endl;
                 interpreter.execute(command.text);
             }
         });

@@ -10,14 +10,14 @@
 
 namespace playtest {
 
-class Session;
+class Playthrough;
 
 struct RunOptions {
     platform::HeadlessOptions host = {};
     std::string filmDir = {};  ///< Empty: no film.
     bool verbose = false;      ///< Prints the commands and the game's log.
-    /// Given each session before its game starts, for a tool that wants to follow its ticks.
-    std::function<void(Session&)> observe = {};
+    /// Given each playthrough before its game starts, for a tool that wants to follow its ticks.
+    std::function<void(Playthrough&)> observe = {};
 };
 
 /// Plays a case on a game of its own. Gives "FILE:LINE: reason" when it fails; `tree` prints to `out`.

@@ -62,8 +62,9 @@ std::vector<Case> readCases(const std::vector<std::string>& files, const std::st
     if (files.empty()) throw std::runtime_error("No walkthrough is given. Try --help.");
     std::vector<Case> cases;
     for (const std::string& file : files) {
-        std::ranges::copy_if(readScript(file), std::back_inserter(cases),
-                             [&](const Case& walkthrough) { return only.empty() || walkthrough.name == only; });
+        std::ranges::copy_if(readScript(file), std::back_inserter(cases), [&](const Case& walkthrough) {
+            return only.empty() || walkthrough.name == only;
+        });
     }
     if (cases.empty()) throw std::runtime_error("There is no case " + only + ".");
     return cases;

@@ -60,7 +60,8 @@ int main(int argc, char** argv) try {
         return EXIT_SUCCESS;
     }
     const RunOptions options = readOptions(line);
-    return runAll(readCases(line.plainArguments(), line.value("only")), options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return runAll(readCases(line.plainArguments(), line.value("only")), options) ? EXIT_SUCCESS
+                                                                                 : EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << "playtest: " << error.what() << '\n';
     return kBadUsage;

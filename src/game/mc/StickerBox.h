@@ -8,7 +8,8 @@ class Clip;
 
 namespace game {
 
-/// Fills in the art of a stage's sticker box: which of its stickers the player holds, and how many are missing.
+/// Fills in the art of a stage's sticker box: which of its stickers the player holds, and how many are
+/// missing.
 class StickerBox {
 public:
     static constexpr int PLACE_MAX = 6;

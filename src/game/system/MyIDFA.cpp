@@ -56,7 +56,8 @@ void MyIDFA::onIdEvent(const PluginEvent& event) {
     if (event.type == "id_complete") {
         _idfa = event.field("id");
         logInfo("getIDFA() @ IDFA: " + *_idfa);
-        logDebug("ユーザーが限定的な広告トラッキングを行っているかどうか: " + event.field("isLimitAdTracking"));
+        logDebug("ユーザーが限定的な広告トラッキングを行っているかどうか: " +
+                 event.field("isLimitAdTracking"));
     } else {
         _idfa.reset();
         logError("getIDFA() @ IDFA 取得エラー");

@@ -50,7 +50,8 @@ void MyNotifications::reserveNotification(const std::string& title, const std::s
 }
 
 void MyNotifications::cancelReservedNotifications() const {
-    if (!_useNotification) return logDebug("cancelReservedNotifications() @ 通知機能が有効化されていません。");
+    if (!_useNotification)
+        return logDebug("cancelReservedNotifications() @ 通知機能が有効化されていません。");
     logDebug("cancelReservedNotifications() @ 通知をすべてキャンセルします。");
     cancelAll();
 }

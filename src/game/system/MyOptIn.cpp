@@ -79,10 +79,11 @@ void MyOptIn::logStatuses() const {
     if (!isEnabledDebugLog) return;
     logDebug(Str::format("setupRequiredOptIn() @ 必要なオプトインをチェック... (UMP Setup: {0})",
                          _isUmpSetupCompleted));
-    logDebug(Str::format("setupRequiredOptIn() @ 承認ステータス\n{0}\nPushNotification Authorisation => {1}\n"
-                         "IDFA Authorisation => {2}\nUMP Consent => {3}\n{0}",
-                         MyUMP::LOG_RULE, services().pushNotification->authorisationStatus(),
-                         services().idfa->authorisationStatus(), services().ump->consentStatus()));
+    logDebug(
+        Str::format("setupRequiredOptIn() @ 承認ステータス\n{0}\nPushNotification Authorisation => {1}\n"
+                    "IDFA Authorisation => {2}\nUMP Consent => {3}\n{0}",
+                    MyUMP::LOG_RULE, services().pushNotification->authorisationStatus(),
+                    services().idfa->authorisationStatus(), services().ump->consentStatus()));
 }
 
 void MyOptIn::addStep(Step step, const std::string& description) {
@@ -138,7 +139,8 @@ void MyOptIn::optInPush() {
 
 void MyOptIn::registerPush() {
     logInfo("registerPush @ プッシュ通知サービス登録開始...");
-    services().pushNotification->register_([this] { logInfo("registerPush @ プッシュ通知サービス登録完了"); });
+    services().pushNotification->register_(
+        [this] { logInfo("registerPush @ プッシュ通知サービス登録完了"); });
 }
 
 void MyOptIn::optInIDFA() {

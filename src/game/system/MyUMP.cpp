@@ -187,10 +187,11 @@ void MyUMP::logStatus(const std::string& caller, bool withDebugSettings) const {
         text += Str::format("Test Device => {0}\nDebug Geography => {1}\n", UMP::service().isTestDevice(),
                             UMP::service().getDebugGeography());
     }
-    text += Str::format("Consent Status => {0}\nConsent Required => {1}\nConsent Form Available => {2}\n"
-                        "Privacy Options Requirement Status => {3}\nCan Request Ads => {4}\n",
-                        consentStatus(), isConsentRequired(), information().isConsentFormAvailable(),
-                        information().getPrivacyOptionsRequirementStatus(), canRequestAds());
+    text += Str::format(
+        "Consent Status => {0}\nConsent Required => {1}\nConsent Form Available => {2}\n"
+        "Privacy Options Requirement Status => {3}\nCan Request Ads => {4}\n",
+        consentStatus(), isConsentRequired(), information().isConsentFormAvailable(),
+        information().getPrivacyOptionsRequirementStatus(), canRequestAds());
     logDebug(text + LOG_RULE);
 }
 

@@ -20,7 +20,9 @@ public:
     static constexpr const char* LOG_RULE = "========================================";
 
     /// With a list set, even an empty one, an update starts afresh as if in the EEA.
-    static void setTestDeviceIds(std::vector<std::string> hashIds = {}) { _testDeviceIds = std::move(hashIds); }
+    static void setTestDeviceIds(std::vector<std::string> hashIds = {}) {
+        _testDeviceIds = std::move(hashIds);
+    }
 
     explicit MyUMP(bool enableDebugLog = false, corvale::ILogger* mirror = nullptr);
     /// Also forgets the bridge and the test devices, for the next game of this process.

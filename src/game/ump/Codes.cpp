@@ -41,7 +41,8 @@ std::string PrivacyOptionsRequirementStatus::convert(const rt::PluginValue& valu
     if (const double* number = std::get_if<double>(&value))
         return lookUp(CLASS_NAME, static_cast<int>(*number), 0, {UNKNOWN, NOT_REQUIRED, REQUIRED}, UNKNOWN);
 
-    const std::string name = std::holds_alternative<std::string>(value) ? std::get<std::string>(value) : "null";
+    const std::string name =
+        std::holds_alternative<std::string>(value) ? std::get<std::string>(value) : "null";
     if (name == "NOT_REQUIRED") return NOT_REQUIRED;
     if (name == "REQUIRED") return REQUIRED;
     if (name != "UNKNOWN") warnOf(CLASS_NAME, name);
@@ -60,7 +61,8 @@ std::string FormErrorCode::convert(int value) {
     constexpr int FIRST_ON_IOS = 5;
     std::vector<const char*> texts;
     if (Device::isAndroid()) texts = {INTERNAL_ERROR, INTERNET_ERROR, INVALID_OPERATION, TIMEOUT};
-    if (Device::isIos()) texts = {INTERNAL_ERROR, ALREADY_USED, UNAVAILABLE, TIMEOUT, INVALID_VIEW_CONTROLLER};
+    if (Device::isIos())
+        texts = {INTERNAL_ERROR, ALREADY_USED, UNAVAILABLE, TIMEOUT, INVALID_VIEW_CONTROLLER};
     return lookUp("FormErrorCode", value, Device::isIos() ? FIRST_ON_IOS : 1, texts);
 }
 

@@ -6,14 +6,10 @@ namespace platform {
 namespace {
 
 constexpr std::pair<const char*, void (*)(StandInPlugin&)> kCast[] = {
-    {"advertising-id", playAdvertisingId},
-    {"analytics", playAnalytics},
-    {"jp.quillmarsh.Max", playMediation},
-    {"jp.quillmarsh.Tenjin", playAttribution},
-    {"jp.quillmarsh.UMP", playConsentForm},
-    {"local-notifications", playLocalNotifications},
-    {"push-notifications", playPushNotifications},
-    {"share", playShareSheet},
+    {"advertising-id", playAdvertisingId},         {"analytics", playAnalytics},
+    {"jp.quillmarsh.Max", playMediation},          {"jp.quillmarsh.Tenjin", playAttribution},
+    {"jp.quillmarsh.UMP", playConsentForm},        {"local-notifications", playLocalNotifications},
+    {"push-notifications", playPushNotifications}, {"share", playShareSheet},
 };
 
 }  // namespace

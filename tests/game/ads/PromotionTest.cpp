@@ -63,11 +63,12 @@ TEST_F(PromotionTest, ThePromotionShieldsTheScreenHidesWhileSuspendedAndCloses) 
 }
 
 TEST_F(PromotionTest, ABadPageClosesThePromotionAndLeavesTheWallWaiting) {
-    for (const rt::HttpResponse& reply : std::vector<rt::HttpResponse>{{200, "no title"},
-                                                                       {200, "<title>Error 404</title>"},
-                                                                       {200, "<title>Not Found</title>"},
-                                                                       {200, "<title>ページがありません</title>"},
-                                                                       {500, GOOD_PAGE}}) {
+    for (const rt::HttpResponse& reply :
+         std::vector<rt::HttpResponse>{{200, "no title"},
+                                       {200, "<title>Error 404</title>"},
+                                       {200, "<title>Not Found</title>"},
+                                       {200, "<title>ページがありません</title>"},
+                                       {500, GOOD_PAGE}}) {
         SCOPED_TRACE(reply.body);
         replies[WALL_PATH] = replies[PROMOTION_PATH] = reply;
         openPromotion();
@@ -132,7 +133,8 @@ TEST_F(PromotionTest, PagesAreSizedToTheScreen) {
         EXPECT_THAT(requested(WALL_PATH).back(), ContainsRegex("app_id=604&width=620&" + c.wallQuery + tail));
         EXPECT_THAT(requested(PROMOTION_PATH).back(), ContainsRegex("app_id=604&" + c.promotionQuery + tail));
         const rt::Rect& area = c.wallArea;
-        EXPECT_EQ(page()->viewport(), corvale::DisplayUtil::stageToDisplayRect(area.x, area.y, area.width, area.height));
+        EXPECT_EQ(page()->viewport(),
+                  corvale::DisplayUtil::stageToDisplayRect(area.x, area.y, area.width, area.height));
     }
 }
 

@@ -17,7 +17,8 @@ public:
 
 protected:
     /// The size is the unscaled one.
-    MaxStubAdView(std::string_view symbol, int width, int height, const std::string& adUnitId, double adScale);
+    MaxStubAdView(std::string_view symbol, int width, int height, const std::string& adUnitId,
+                  double adScale);
 
 private:
     double _adScale;

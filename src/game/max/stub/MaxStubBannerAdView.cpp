@@ -16,8 +16,8 @@ MaxStubBannerAdView::MaxStubBannerAdView(const std::string& adUnitId, double adS
 }
 
 void MaxStubBannerAdView::startAutoRefresh() {
-    refreshTimer =
-        rt::player().every(refreshSec * 1000, [this] { gotoAndStop(corvale::Random::range(1, totalFrames())); });
+    refreshTimer = rt::player().every(refreshSec * 1000,
+                                      [this] { gotoAndStop(corvale::Random::range(1, totalFrames())); });
 }
 
 void MaxStubBannerAdView::setAutoRefreshInterval(int seconds) {

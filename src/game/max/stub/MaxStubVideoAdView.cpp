@@ -6,7 +6,8 @@ MaxStubVideoAdView::MaxStubVideoAdView() : Clip("MaxStubVideoAdView") {
     setName("Max_VIDEO_AD");
 }
 
-void MaxStubVideoAdView::present(bool rewarded, const std::string& adUnitId, std::function<void(Ending)> onEnd) {
+void MaxStubVideoAdView::present(bool rewarded, const std::string& adUnitId,
+                                 std::function<void(Ending)> onEnd) {
     setParam("title", rewarded ? "ダミー動画リワード" : "ダミー動画インタースティシャル");
     setParam("unit", adUnitId);
 

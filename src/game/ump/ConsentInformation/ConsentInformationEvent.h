@@ -16,7 +16,8 @@ struct ConsentInformationEvent {
 
     static UmpEvent convertFromStatusEvent(const PluginEvent& status) {
         if (status.type == CONSENT_INFO_UPDATE_SUCCESS) return {status.type};
-        if (status.type != CONSENT_INFO_UPDATE_FAILURE) throw std::runtime_error("Unknown code " + status.type);
+        if (status.type != CONSENT_INFO_UPDATE_FAILURE)
+            throw std::runtime_error("Unknown code " + status.type);
         const auto convert = corvale::Device::isIos() ? RequestErrorCode::convert : FormErrorCode::convert;
         return {status.type, FormError::parse(status.data, convert)};
     }

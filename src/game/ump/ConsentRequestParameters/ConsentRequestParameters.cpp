@@ -9,7 +9,8 @@ std::string ConsentRequestParameters::toJSON() const {
     if (adMobAppId) object["adMobAppId"] = *adMobAppId;
     if (const auto& settings = consentDebugSettings) {
         auto& debug = object["consentDebugSettings"] = nlohmann::json::object();
-        if (!settings->testDeviceHashedIds.empty()) debug["testDeviceHashedIds"] = settings->testDeviceHashedIds;
+        if (!settings->testDeviceHashedIds.empty())
+            debug["testDeviceHashedIds"] = settings->testDeviceHashedIds;
         if (settings->debugGeography) debug["debugGeography"] = *settings->debugGeography;
     }
     return object.dump();

@@ -23,8 +23,9 @@ void playVideo(StandInPlugin& plugin, const std::string& kind, bool rewards) {
     };
     const auto unit = std::make_shared<Unit>();
 
-    plugin.on(named("Init" + kind),
-              [unit](const Arguments& arguments) { *unit = {detailOf(std::get<std::string>(arguments.at(0)))}; });
+    plugin.on(named("Init" + kind), [unit](const Arguments& arguments) {
+        *unit = {detailOf(std::get<std::string>(arguments.at(0)))};
+    });
     plugin.answer(named("IsReady" + kind), [unit](const Arguments&) { return unit->isLoaded; });
     plugin.on(named("Load" + kind), [&plugin, unit](const Arguments&) {
         unit->isLoaded = true;
@@ -65,11 +66,12 @@ void playMediation(StandInPlugin& plugin) {
 
     const auto isMuted = std::make_shared<bool>();
     plugin.answer(named("IsMuted"), [isMuted](const Arguments&) { return *isMuted; });
-    plugin.on(named("SetMute"), [isMuted](const Arguments& arguments) { *isMuted = std::get<bool>(arguments.at(0)); });
+    plugin.on(named("SetMute"),
+              [isMuted](const Arguments& arguments) { *isMuted = std::get<bool>(arguments.at(0)); });
 
-    for (const char* call : {"SetHasUserConsent", "SetIsAgeRestrictedUser", "SetDoNotSell", "SetConsentFlowSettings",
-                             "SetDebugUserGeographyGDPR", "ShowMediationDebugger", "SetCreativeDebuggerEnabled",
-                             "UpdateMRecPosition"})
+    for (const char* call : {"SetHasUserConsent", "SetIsAgeRestrictedUser", "SetDoNotSell",
+                             "SetConsentFlowSettings", "SetDebugUserGeographyGDPR", "ShowMediationDebugger",
+                             "SetCreativeDebuggerEnabled", "UpdateMRecPosition"})
         plugin.accept({named(call)});
 
     playVideo(plugin, "InterstitialAd", false);

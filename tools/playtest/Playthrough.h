@@ -12,11 +12,11 @@ namespace playtest {
 
 /// The game on the headless host, and all that a player can do to it: wait, touch, leave and come back.
 /// A tick after which an asset is missing throws a Failure.
-class Session {
+class Playthrough {
 public:
     static constexpr int kWaitLimit = 5000;  ///< Ticks.
 
-    explicit Session(platform::HeadlessOptions options);
+    explicit Playthrough(platform::HeadlessOptions options);
 
     platform::HeadlessHost& host() { return host_; }
     rt::Player& player() { return host_.player(); }

@@ -1,4 +1,4 @@
-#include "playtest/Session.h"
+#include "playtest/Playthrough.h"
 
 #include <cmath>
 
@@ -10,7 +10,7 @@
 
 namespace playtest {
 
-Session::Session(platform::HeadlessOptions options) : host_(std::move(options)) {
+Playthrough::Playthrough(platform::HeadlessOptions options) : host_(std::move(options)) {
     missedArt_ = player().library().missed.subscribe([this](const std::string& name) {
         if (!belongsToUnbuiltStage(name)) missing_.push_back("the art has no " + name);
     });
@@ -18,7 +18,7 @@ Session::Session(platform::HeadlessOptions options) : host_(std::move(options)) 
         [this](const std::string& symbol) { missing_.push_back("there is no sound file for " + symbol); });
 }
 
-bool Session::belongsToUnbuiltStage(const std::string& picture) {
+bool Playthrough::belongsToUnbuiltStage(const std::string& picture) {
     const game::Main* main = game::Main::getInstance();
     if (!main || !main->tables) return false;
     // The tag is never the first word, which matters because one stage is called STICKER.
@@ -30,38 +30,38 @@ bool Session::belongsToUnbuiltStage(const std::string& picture) {
     return false;
 }
 
-void Session::checkAssets() const {
+void Playthrough::checkAssets() const {
     if (!missing_.empty()) throw Failure(missing_.front());
 }
 
-void Session::start() {
+void Playthrough::start() {
     game_.emplace();
 }
 
-void Session::restart() {
+void Playthrough::restart() {
     player().deactivated.notify();
     player().exiting.notify();
     startAnew();
 }
 
-void Session::kill() {
+void Playthrough::kill() {
     player().deactivated.notify();
     startAnew();
 }
 
-void Session::startAnew() {
+void Playthrough::startAnew() {
     game_.reset();
     host_.restartPlayer();
     start();
 }
 
-void Session::suspend(double seconds) {
+void Playthrough::suspend(double seconds) {
     player().deactivated.notify();
     host_.wait(std::llround(seconds * 1000));
     player().activated.notify();
 }
 
-void Session::tick(int count) {
+void Playthrough::tick(int count) {
     for (; count > 0; --count) {
         ticking.notify();
         host_.tick();
@@ -71,7 +71,7 @@ void Session::tick(int count) {
     }
 }
 
-void Session::tickWhile(const std::function<std::optional<std::string>()>& awaited) {
+void Playthrough::tickWhile(const std::function<std::optional<std::string>()>& awaited) {
     const long limit = tickCount_ + kWaitLimit;
     while (const auto what = awaited()) {
         if (tickCount_ >= limit)
@@ -80,25 +80,25 @@ void Session::tickWhile(const std::function<std::optional<std::string>()>& await
     }
 }
 
-void Session::press(rt::Point point) {
+void Playthrough::press(rt::Point point) {
     player().pointer().move(point);
     player().pointer().press(point);
     touched.notify(point);
 }
 
-void Session::release(rt::Point point) {
+void Playthrough::release(rt::Point point) {
     player().pointer().release(point);
     touched.notify(point);
     tick();
 }
 
-void Session::tap(rt::Point point) {
+void Playthrough::tap(rt::Point point) {
     press(point);
     tick(2);
     release(point);
 }
 
-void Session::drag(rt::Point from, const std::function<rt::Point()>& to) {
+void Playthrough::drag(rt::Point from, const std::function<rt::Point()>& to) {
     press(from);
     tick();
     const rt::Point end = to();
