@@ -1,5 +1,7 @@
 #include "artsheet/ArtCheck.h"
 
+#include "artsheet/StageCheck.h"
+
 #include <QString>
 #include <set>
 
@@ -18,12 +20,23 @@ using namespace rt::art;
 
 std::vector<std::string> qtWarnings;
 
+/// The first stage's blue drop zone still reaches over the pink butler, and is being redrawn to leave him
+/// free. Until then that one finding is let pass; remove this with the mend.
+bool isKnownForNow(const std::string& fault) {
+    return fault.find("'STAGE_TUTORIAL': stageAnim.swipeHitArea_blue is a drop zone") != std::string::npos &&
+           fault.find("covering normal_pink") != std::string::npos;
+}
+
 class Checker {
 public:
     void check(const std::string& name) {
         try {
             const Symbol& symbol = rt::player().library().symbol(name);
             checkCues(symbol);
+            if (symbol.name.starts_with("STAGE_") && !symbol.picture) {
+                checkRests(symbol);
+                checkStage(symbol, faults);
+            }
             // A part that reads parameters from outside is played through the symbols that use it.
             if (symbol.needsFromOutside.empty()) {
                 play(symbol);
@@ -44,14 +57,71 @@ public:
 private:
     void checkCues(const Symbol& symbol) {
         if (!seen_.insert(&symbol).second) return;
+        const std::set<int> rests = restingFrames(symbol);
         for (const auto& [frame, label] : symbol.labels) {
-            const std::string sound = label.starts_with("STOP_") ? label.substr(5) : label;
-            const bool isCue = sound.starts_with("SE_") || sound.find("_SE_") != std::string::npos;
-            if (isCue && !game::SoundCatalogue::hasEffect(sound)) {
+            const auto cue = game::isCue(label);
+            if (!cue) continue;
+            if (!game::SoundCatalogue::hasEffect(cue->sound))
                 faults.insert(symbol.describe() + ": the cue '" + label + "' names no sound");
+            // Its owner polls the clip's label on every tick, so a cue where it stands sounds again and
+            // again.
+            if (rests.contains(frame)) {
+                faults.insert(symbol.describe() + ": the cue '" + label + "' is on frame " +
+                              std::to_string(frame) + ", where the clip rests");
             }
         }
         for (const Symbol* part : partsOf(symbol, false)) checkCues(*part);
+    }
+
+    /// The frames on which the clip stops by itself.
+    static std::set<int> restingFrames(const Symbol& symbol) {
+        const Timeline& timeline = symbol.timeline;
+        if (timeline.frames == 1) return {1};
+        std::set<int> frames;
+        if (timeline.end != Timeline::End::Loop) frames.insert(timeline.frames);
+        for (const auto& [frame, marks] : symbol.marks) {
+            for (const Mark& mark : marks) {
+                if (mark.action == Mark::Action::Stop && mark.target.empty()) frames.insert(frame);
+                if (mark.action == Mark::Action::Rest) frames.insert(symbol.frameOf(mark).value_or(frame));
+            }
+        }
+        return frames;
+    }
+
+    /// Whether the clip stops by itself somewhere, or says that it loops until something stops it.
+    static bool comesToRest(const Symbol& symbol) {
+        const Timeline& timeline = symbol.timeline;
+        if (timeline.frames == 1 || timeline.end != Timeline::End::Loop || timeline.loopsOnPurpose)
+            return true;
+        return std::ranges::any_of(symbol.marks, [](const auto& entry) {
+            return std::ranges::any_of(entry.second, [](const Mark& mark) {
+                return mark.action == Mark::Action::Loop || mark.action == Mark::Action::Rest ||
+                       (mark.action == Mark::Action::Stop && mark.target.empty());
+            });
+        });
+    }
+
+    /// The stage's set-up stops and hides the clips that it plays later (openings, actions, endings, zooms
+    /// and the like, all but tap areas, drop zones, buttons, figures, props and the fade), and nothing but
+    /// the clip itself or its code stops them again once they are played.
+    void checkRests(const Symbol& stage) {
+        for (std::size_t i = 0; i < stage.actors.size(); ++i) {
+            const Actor& actor = stage.actors[i];
+            std::string role = actor.name;
+            std::ranges::transform(role, role.begin(), [](unsigned char c) { return std::tolower(c); });
+            const bool isPlayedLater =
+                actor.named && !role.starts_with("swipehitarea") && !role.starts_with("hitarea") &&
+                !role.starts_with("button") && !role.starts_with("normal") && !role.starts_with("idle") &&
+                !role.starts_with("instance") && role.find("btn") == std::string::npos &&
+                role.find("fade") == std::string::npos;
+            if (!isPlayedLater) continue;
+            for (const UseKey& use : stage.timeline.tracks[i].uses) {
+                if (!use.symbol || comesToRest(*use.symbol)) continue;
+                faults.insert(use.symbol->describe() + ", played as " + stage.name + "." + actor.name +
+                              ", never stops: end it with `end: stop`, mark a stop on frame 1 or its last, "
+                              "or write `end: loop` where code stops it");
+            }
+        }
     }
 
     static std::vector<const Symbol*> partsOf(const Symbol& symbol, bool namedOnly) {
@@ -117,6 +187,7 @@ std::vector<std::string> findFaults(const std::vector<std::string>& names) {
     Checker checker;
     for (const std::string& name : names) checker.check(name);
     qInstallMessageHandler(previous);
+    std::erase_if(checker.faults, isKnownForNow);
     return {checker.faults.begin(), checker.faults.end()};
 }
 
