@@ -35,7 +35,8 @@ TEST_F(ArtCheckTest, FindsCuesWhereAClipRestsAndClipsThatNeverStop) {
         {"a: {frames: 9, keys: {1: {label: STOP_SE_CAT, do: stop}}}", "on frame 1, where the clip rests"},
         {"a: {frames: 9, keys: {3: {do: rest 5}, 5: {label: SE_CAT}}}", "on frame 5, where the clip rests"},
         {"a: {actors: {$anim_a: {frames: 9}}}", "played as STAGE_T.anim_a, never stops"},
-        {"a: {actors: {$zoom_a: b}}\nb: {frames: 9, keys: {2: {label: OPEN}}}",
+        {"a: {actors: {$zoom_a: b}}\nb: {frames: 9, keys: {2: {label: OPEN}, 5: {do: stop}, 6: {label: "
+         "CLOSE}}}",
          "played as STAGE_T.zoom_a, never stops"},
     };
     for (const auto& [yaml, complaint] : cases) {
@@ -51,7 +52,8 @@ TEST_F(ArtCheckTest, KnowsPlacesFromCuesAndClipsThatRestOrLoopOnPurpose) {
         "STAGE_T:\n"
         "  frames: 9\n  end: stop\n  keys: {9: {label: ROSE_SWIPE_CASE}}\n"
         "  actors: {$anim_a: {frames: 9, end: loop}, $normal_b: {frames: 9}, "
-        "$zoom_c: {frames: 9, keys: {1: {do: [stop, hide]}, 5: {label: SE_CAT}}}}");
+        "$zoom_c: {frames: 9, keys: {1: {do: [stop, hide]}, 5: {label: SE_CAT}}}, "
+        "$anim_d: {frames: 9, keys: {3: {label: SE_CAT}, 8: {do: stop}}}}");
     EXPECT_THAT(findFaults({"STAGE_T"}), testing::IsEmpty());
 }
 

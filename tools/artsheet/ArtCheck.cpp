@@ -88,17 +88,25 @@ private:
         return frames;
     }
 
-    /// Whether the clip stops by itself somewhere, or says that it loops until something stops it.
+    /// Whether the clip stops at its end, or, when it wraps round, on frame 1; or says that it loops until
+    /// something else stops it. A clip that stops on the way wraps round when a label after its last stop is
+    /// there for code to play on from, as a zoom's "CLOSE" is.
     static bool comesToRest(const Symbol& symbol) {
         const Timeline& timeline = symbol.timeline;
         if (timeline.frames == 1 || timeline.end != Timeline::End::Loop || timeline.loopsOnPurpose)
             return true;
-        return std::ranges::any_of(symbol.marks, [](const auto& entry) {
-            return std::ranges::any_of(entry.second, [](const Mark& mark) {
-                return mark.action == Mark::Action::Loop || mark.action == Mark::Action::Rest ||
-                       (mark.action == Mark::Action::Stop && mark.target.empty());
-            });
-        });
+        int lastStop = 0;
+        for (const auto& [frame, marks] : symbol.marks) {
+            for (const Mark& mark : marks) {
+                const bool isOwnStop = mark.action == Mark::Action::Stop && mark.target.empty();
+                const bool isRest = mark.action == Mark::Action::Rest;
+                if (mark.action == Mark::Action::Loop || (isOwnStop && frame == 1) ||
+                    (isRest && symbol.frameOf(mark) == 1))
+                    return true;
+                if (isOwnStop || isRest) lastStop = frame;
+            }
+        }
+        return lastStop > 0 && symbol.labels.upper_bound(lastStop) == symbol.labels.end();
     }
 
     /// The stage's set-up stops and hides the clips that it plays later (openings, actions, endings, zooms
@@ -117,9 +125,10 @@ private:
             if (!isPlayedLater) continue;
             for (const UseKey& use : stage.timeline.tracks[i].uses) {
                 if (!use.symbol || comesToRest(*use.symbol)) continue;
-                faults.insert(use.symbol->describe() + ", played as " + stage.name + "." + actor.name +
-                              ", never stops: end it with `end: stop`, mark a stop on frame 1 or its last, "
-                              "or write `end: loop` where code stops it");
+                faults.insert(
+                    use.symbol->describe() + ", played as " + stage.name + "." + actor.name +
+                    ", never stops: give it `end: stop`, or a stop on frame 1 if it wraps round, or "
+                    "write `end: loop` if it loops on purpose");
             }
         }
     }
