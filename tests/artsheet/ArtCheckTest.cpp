@@ -35,6 +35,9 @@ TEST_F(ArtCheckTest, FindsCuesWhereAClipRestsAndClipsThatNeverStop) {
         {"a: {frames: 9, keys: {1: {label: STOP_SE_CAT, do: stop}}}", "on frame 1, where the clip rests"},
         {"a: {frames: 9, keys: {3: {do: rest 5}, 5: {label: SE_CAT}}}", "on frame 5, where the clip rests"},
         {"a: {actors: {$anim_a: {frames: 9}}}", "played as STAGE_T.anim_a, never stops"},
+        {"a: {actors: {$anim_a: {end: stop, frames: 9, actors: {scene: b}}}}\nb: {frames: 9, keys: {2: "
+         "{label: SE_CAT}}}",
+         "the cue 'SE_CAT' never sounds in STAGE_T.anim_a, which places it as the unnamed 'scene'"},
         {"a: {actors: {$zoom_a: b}}\nb: {frames: 9, keys: {2: {label: OPEN}, 5: {do: stop}, 6: {label: "
          "CLOSE}}}",
          "played as STAGE_T.zoom_a, never stops"},

@@ -35,6 +35,7 @@ public:
             checkCues(symbol);
             if (symbol.name.starts_with("STAGE_") && !symbol.picture) {
                 checkRests(symbol);
+                checkUnheardCues(symbol, symbol.name, {});
                 checkStage(symbol, faults);
             }
             // A part that reads parameters from outside is played through the symbols that use it.
@@ -107,6 +108,29 @@ private:
             }
         }
         return lastStop > 0 && symbol.labels.upper_bound(lastStop) == symbol.labels.end();
+    }
+
+    /// Code polls the labels of clips, which are named children; an unnamed actor follows the playhead of the
+    /// clip it is in, and its own labels reach nobody.
+    void checkUnheardCues(const Symbol& symbol, const std::string& path, std::set<const Symbol*> walked) {
+        if (!walked.insert(&symbol).second) return;
+        for (std::size_t i = 0; i < symbol.actors.size(); ++i) {
+            const Actor& actor = symbol.actors[i];
+            for (const UseKey& use : symbol.timeline.tracks[i].uses) {
+                if (!use.symbol) continue;
+                if (actor.named) {
+                    checkUnheardCues(*use.symbol, path + "." + actor.name, walked);
+                    continue;
+                }
+                const auto cue = std::ranges::find_if(use.symbol->labels, [](const auto& entry) {
+                    return game::isCue(entry.second).has_value();
+                });
+                if (cue == use.symbol->labels.end()) continue;
+                faults.insert(use.symbol->describe() + ": the cue '" + cue->second + "' never sounds in " +
+                              path + ", which places it as the unnamed '" + actor.name +
+                              "': give the clip its labels (`use:` it there) or name the actor");
+            }
+        }
     }
 
     /// The stage's set-up stops and hides the clips that it plays later (openings, actions, endings, zooms
