@@ -133,20 +133,11 @@ private:
         }
     }
 
-    /// The stage's set-up stops and hides the clips that it plays later (openings, actions, endings, zooms
-    /// and the like, all but tap areas, drop zones, buttons, figures, props and the fade), and nothing but
-    /// the clip itself or its code stops them again once they are played.
+    /// Once played, nothing but the clip itself or its code stops a clip that the stage plays later.
     void checkRests(const Symbol& stage) {
         for (std::size_t i = 0; i < stage.actors.size(); ++i) {
             const Actor& actor = stage.actors[i];
-            std::string role = actor.name;
-            std::ranges::transform(role, role.begin(), [](unsigned char c) { return std::tolower(c); });
-            const bool isPlayedLater =
-                actor.named && !role.starts_with("swipehitarea") && !role.starts_with("hitarea") &&
-                !role.starts_with("button") && !role.starts_with("normal") && !role.starts_with("idle") &&
-                !role.starts_with("instance") && role.find("btn") == std::string::npos &&
-                role.find("fade") == std::string::npos;
-            if (!isPlayedLater) continue;
+            if (!actor.named || !isPlayedLater(actor.name)) continue;
             for (const UseKey& use : stage.timeline.tracks[i].uses) {
                 if (!use.symbol || comesToRest(*use.symbol)) continue;
                 faults.insert(

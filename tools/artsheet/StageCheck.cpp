@@ -94,13 +94,12 @@ void setUpAsTheGameDoes(rt::Clip& stage) {
     for (const auto& child : stage.children()) {
         const std::string name = lowerCase(child->name());
         const auto container = std::dynamic_pointer_cast<rt::Container>(child);
-        if (!container || name.empty() || name.starts_with("instance")) continue;
-        const bool isHit =
-            name.starts_with("hitarea") || name.starts_with("button") || name.starts_with("idle");
-        if (isHit || name.find("btn") != std::string::npos) continue;
+        const bool isDeaf = name.starts_with("swipehitarea") || name.starts_with("normal");
+        const bool isHidden = isPlayedLater(name) || name.find("fade") != std::string::npos;
+        if (!container || (!isDeaf && !isHidden)) continue;
         container->setPointerEnabled(false);
         container->setPointerChildren(false);
-        if (!name.starts_with("swipehitarea") && !name.starts_with("normal")) child->hide();
+        if (isHidden) child->hide();
     }
 }
 
@@ -251,6 +250,15 @@ private:
 };
 
 }  // namespace
+
+bool isPlayedLater(std::string name) {
+    name = lowerCase(std::move(name));
+    const bool isKept = name.starts_with("swipehitarea") || name.starts_with("hitarea") ||
+                        name.starts_with("button") || name.starts_with("normal") ||
+                        name.starts_with("idle") || name.starts_with("instance") ||
+                        name.find("btn") != std::string::npos || name.find("fade") != std::string::npos;
+    return !name.empty() && !isKept;
+}
 
 void checkStage(const rt::art::Symbol& stage, std::set<std::string>& faults) {
     StageChecker(stage, faults).run();

@@ -140,7 +140,8 @@ game::STAGE_BASE& Conditions::stage() const {
     throw Failure("no stage is running");
 }
 
-/// The stage's clips and those of its holders, as far as an ending or an epilogue lies.
+/// Notes when each clip of the stage, or of a holder in it, comes to a label; endings and epilogues lie no
+/// deeper.
 void Conditions::noteLabels(const game::STAGE_BASE& running) {
     if (labelledStage_.lock().get() != &running) {
         labelledStage_ = running.weak_from_this();
