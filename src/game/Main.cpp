@@ -108,7 +108,6 @@ void Main::startUp() {
     tables = std::make_unique<Tables>();
     tables->loadStageData();
     sceneController->toScene(titleSceneClass);
-
 }
 
 void Main::setAdOptions() {

@@ -83,7 +83,6 @@ public:
     int displayWidth = stageWidth;  ///< What the screen shows, in stage units.
     int displayHeight = stageHeight;
 
-
     std::shared_ptr<BaseSharedObject> so;
     std::unique_ptr<MainShori> mainShori;
     std::shared_ptr<MyDB> myDB;
@@ -109,7 +108,6 @@ private:
     void connectServer();
     void loadPlayData();
     bool isInterAdDue();
-
 };
 
 }  // namespace game

@@ -34,6 +34,8 @@ public:
     using STAGE_BASE::gotoResult;
     using STAGE_BASE::gotoRightScreen;
     using STAGE_BASE::hideArrow;
+    using STAGE_BASE::holdArrows;
+    using STAGE_BASE::returnArrows;
     using STAGE_BASE::showFooter;
     using STAGE_BASE::synthesize;
 
@@ -241,7 +243,39 @@ TEST_F(GameSceneTest, APopupFreezesASlide) {
     EXPECT_EQ(stage().x(), 0);
 }
 
+TEST_F(GameSceneTest, ArrowsHeldForAnActionComeBackAsTheyWere) {
+    enter(ROSE);
+    stage().hideArrow(STAGE_BASE::Arrow::Left);
+    tick();
+    ASSERT_TRUE(shown("rightBtn"));
+    stage().holdArrows();
+    tick();
+    EXPECT_FALSE(shown("rightBtn"));
+    stage().returnArrows();
+    tick();
+    EXPECT_TRUE(shown("rightBtn"));
+    EXPECT_FALSE(shown("leftBtn"));
+
+    stage().holdArrows();
+    tick();
+    stage().enterStep(STAGE_BASE::STEP_BAD);
+    stage().returnArrows();
+    tick();
+    EXPECT_FALSE(shown("rightBtn")) << "an ending keeps them hidden";
+}
+
 // Items
+
+TEST_F(GameSceneTest, EachSilentHandOutStaysSilent) {
+    enter(CHIKOKU);
+    stage().giveSilently(1);
+    stage().giveSilently(2);
+    stage().getItem(3);
+    settle();
+    closeNotice();
+    EXPECT_THAT(items(), ElementsAre(1, 2, 3));
+    EXPECT_THAT(stage().noticed, ElementsAre(3));
+}
 
 TEST_F(GameSceneTest, QuickHandOutsComeOneNoticeAtATime) {
     enter(CHIKOKU);

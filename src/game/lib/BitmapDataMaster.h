@@ -17,8 +17,8 @@ class BitmapDataMaster {
 public:
     static constexpr const char* stickerTag = "STICKER_BMP_";
     /// The stages whose card looks different once they are cleared.
-    static constexpr std::array<std::string_view, 8> CLEARED_LOOK_STAGES{"STICKER", "SCIENCE", "SANPO", "ROSE",
-                                                                         "ROBOT",   "GEKI",    "FRIEND", "LAST"};
+    static constexpr std::array<std::string_view, 8> CLEARED_LOOK_STAGES{
+        "STICKER", "SCIENCE", "SANPO", "ROSE", "ROBOT", "GEKI", "FRIEND", "LAST"};
 
     explicit BitmapDataMaster(Main& main) : main(main) {}
 

@@ -62,8 +62,8 @@ std::vector<int> ItemBar::items() const {
 }
 
 bool ItemBar::isBusy() const {
-    const bool isAskedToMove =
-        isItemBoxUp ? run.stage.requests.itemBoxDownFlg > 0 : run.stage.requests.itemBoxUpFlg > 0 && itemNum > 0;
+    const bool isAskedToMove = isItemBoxUp ? run.stage.requests.itemBoxDownFlg > 0
+                                           : run.stage.requests.itemBoxUpFlg > 0 && itemNum > 0;
     return itemBoxPop->isPlaying() || isAskedToMove || canGrant() || !run.stage.requests.GOSEI_ARR.empty();
 }
 

@@ -110,8 +110,9 @@ void TileSlider::serveArrowRequests() {
 bool TileSlider::isBusy() const {
     const STAGE_BASE& stage = run.stage;
     const StageRequests& asked = stage.requests;
-    return isSliding() || asked.rightMoveFlg || asked.leftMoveFlg || asked.rightBtnOnFlg || asked.leftBtnOnFlg ||
-           asked.rightBtnOffFlg || asked.leftBtnOffFlg || asked.arrowsHoldFlg || asked.arrowsReturnFlg;
+    return isSliding() || asked.rightMoveFlg || asked.leftMoveFlg || asked.rightBtnOnFlg ||
+           asked.leftBtnOnFlg || asked.rightBtnOffFlg || asked.leftBtnOffFlg || asked.arrowsHoldFlg ||
+           asked.arrowsReturnFlg;
 }
 
 void TileSlider::takeTileFromStage() {

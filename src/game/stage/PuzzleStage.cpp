@@ -34,8 +34,11 @@ void PuzzleStage::play_loop() {
     STAGE_BASE::play_loop();
     // A tap is used in the frame after it or never.
     int key = std::exchange(hiteventKey, 0);
-    if (inputGate > 0) key = 0;
     if (_step == 0 || _step == STEP_STOP) return;
+    if (inputGate > 0) {
+        --inputGate;
+        key = 0;
+    }
     runTick(key);
     countHold();
 }
@@ -51,13 +54,13 @@ void PuzzleStage::runTick(int key) {
     switch (_step) {
         case STEP_DELAY:
         case STEP_END: return;
-        case STEP_GAME: return playGame(key);
+        case STEP_GAME: playGame(key); return followEndTarget();
         case STEP_BAD:
         case STEP_CLEAR: onEndingFrame(); [[fallthrough]];
         case STEP_OP: return followEndTarget();
         case STEP_BAD_RESULT:
         case STEP_CLEAR_RESULT: return onEpilogueFrame(key);
-        default: return onOwnStep(isMoving ? 0 : key);
+        default: onOwnStep(isMoving ? 0 : key); return followEndTarget();
     }
 }
 
@@ -115,7 +118,8 @@ void PuzzleStage::followFade() {
                        : mode == FadeMng::FADE_MODE_ANIMSTART ? epilogue.onUncovering
                        : mode == FadeMng::FADE_MODE_END       ? epilogue.onUncovered
                                                               : Script{};
-    if (mode == FadeMng::FADE_MODE_ANIMSTART && !epilogue.music.track.empty()) playMusic(epilogue.music.track);
+    if (mode == FadeMng::FADE_MODE_ANIMSTART && !epilogue.music.track.empty())
+        playMusic(epilogue.music.track);
     if (cue) cue();
 }
 
@@ -226,7 +230,8 @@ void PuzzleStage::runAction(const ClipRef& clip, Clips inPlaceOf, Script done, A
 
 void PuzzleStage::holdAction(const ClipRef& clip, Clips inPlaceOf, Script done, bool onFrameBeforeLast) {
     using enum Action::Rest;
-    runAction(clip, inPlaceOf, std::move(done), {.rest = onFrameBeforeLast ? OnFrameBeforeLast : OnLastFrame});
+    runAction(clip, inPlaceOf, std::move(done),
+              {.rest = onFrameBeforeLast ? OnFrameBeforeLast : OnLastFrame});
 }
 
 void PuzzleStage::watch(const ClipRef& clip, Until until, Script done, Watch how) {

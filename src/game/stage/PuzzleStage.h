@@ -73,8 +73,8 @@ protected:
     /// How an action runs.
     struct Action {
         enum class Rest { Hidden, OnLastFrame, OnFrameBeforeLast };
-        Rest rest = Rest::Hidden;      ///< Held actions stay shown where they stop, nested clips stopped.
-        bool hidesArrows = false;      ///< The arrows are hidden for its length; those that were shown return.
+        Rest rest = Rest::Hidden;  ///< Held actions stay shown where they stop, nested clips stopped.
+        bool hidesArrows = false;  ///< The arrows are hidden for its length; those that were shown return.
         bool dimsStartButton = false;  ///< The start button is greyed for its length.
     };
 
@@ -104,16 +104,17 @@ protected:
 
     /// The places of a stage that moves itself, and its buttons between them.
     struct Area {
-        double x = 0;                            ///< Where the stage stands.
-        std::vector<ClipRef> buttons = {};       ///< Shown only in this area.
-        std::optional<bool> offersStart = {};    ///< The start button here: offered, withdrawn, or as it is.
+        double x = 0;                          ///< Where the stage stands.
+        std::vector<ClipRef> buttons = {};     ///< Shown only in this area.
+        std::optional<bool> offersStart = {};  ///< The start button here: offered, withdrawn, or as it is.
     };
     struct Areas {
         enum class Press { Plain, Darkens, Scales };
         std::vector<Area> list;
         std::vector<std::pair<ClipRef, int>> keys = {};  ///< The tap key of each area button.
-        Press press = Press::Plain;  ///< Darkens: `setDownMeido` −0.3 while pressed; Scales: a pressed button.
-        int inputGate = 0;           ///< Taps dropped for so many ticks after a change.
+        Press press =
+            Press::Plain;   ///< Darkens: `setDownMeido` −0.3 while pressed; Scales: a pressed button.
+        int inputGate = 0;  ///< Taps dropped for so many ticks after a change.
     };
 
     using STAGE_BASE::STAGE_BASE;
@@ -163,8 +164,11 @@ protected:
     /// An action: plays the clip from its first frame under the action lock; at its last frame hides it (or
     /// holds it, see `Action`), shows again what it stood in for and calls `done`.
     void runAction(const ClipRef& clip, Clips inPlaceOf, Script done, Action how);
-    void runAction(const ClipRef& clip, Clips inPlaceOf, Script done) { runAction(clip, inPlaceOf, done, {}); }
-    /// A held action: the clip stays on its last frame (or the one before), and what it replaced stays hidden.
+    void runAction(const ClipRef& clip, Clips inPlaceOf, Script done) {
+        runAction(clip, inPlaceOf, done, {});
+    }
+    /// A held action: the clip stays on its last frame (or the one before), and what it replaced stays
+    /// hidden.
     void holdAction(const ClipRef& clip, Clips inPlaceOf, Script done, bool onFrameBeforeLast = false);
     /// The one way to act when a clip gets somewhere ("when X is on its last frame: …"): `done` runs once,
     /// on the first tick that finds it there, and the watch ends. Without the lock.

@@ -31,8 +31,8 @@ class TileSlider;
 
 using ClipRef = rt::Ref<rt::Clip>;
 
-/// What a stage asks of the game screen. The screen reads, serves and clears these every frame; a stage raises
-/// them only through the verbs of `STAGE_BASE`.
+/// What a stage asks of the game screen. The screen reads, serves and clears these every frame; a stage
+/// raises them only through the verbs of `STAGE_BASE`.
 struct StageRequests {
     int getItemNo = 0;           ///< The item to hand out next.
     int itemGetPopNoFlg = 0;     ///< It comes without its notice.
@@ -42,8 +42,8 @@ struct StageRequests {
     int rightMoveFlg = 0, leftMoveFlg = 0;
     int rightBtnOnFlg = 0, leftBtnOnFlg = 0;
     int rightBtnOffFlg = 0, leftBtnOffFlg = 0;
-    int arrowsHoldFlg = 0;     ///< Hide both arrows, and remember which were shown.
-    int arrowsReturnFlg = 0;   ///< Show again those that were shown, before this frame's other arrow requests.
+    int arrowsHoldFlg = 0;    ///< Hide both arrows, and remember which were shown.
+    int arrowsReturnFlg = 0;  ///< Show again those that were shown, before this frame's other arrow requests.
     int continueOfferFlg = 0;  ///< The mini game asks whether the player goes on.
 };
 
@@ -106,8 +106,9 @@ public:
     /// Whether the stage is still at work on the player's last move.
     virtual bool isBusy() const { return isMoving || clickCooldown > 0 || hiteventKey != 0 || inputGate > 0; }
 
-    const int& _step = currentStep;  ///< Read-only: a stage moves through `enterStep`, `wait` and the patterns.
-    std::string endTag;              ///< "CLEAR1" or "BAD" and a number, once the stage has ended.
+    const int& _step =
+        currentStep;     ///< Read-only: a stage moves through `enterStep`, `wait` and the patterns.
+    std::string endTag;  ///< "CLEAR1" or "BAD" and a number, once the stage has ended.
     int badNo = 0;
     int resultAnimPatern = 0;  ///< The variant of the result picture; 0 for none.
     bool setBGMFlag = false;   ///< The stage has its own music.
@@ -151,8 +152,8 @@ protected:
     static bool isMachFrame(const ClipRef& clip, std::string_view label);
     static bool isPlayingAnimation(const ClipRef& clip) { return clip->visible() && clip->isPlaying(); }
 
-    /// The one rule for cue labels: "STOP_SE_x" stops "SE_x", another label with "SE_" in it plays that sound.
-    /// The owner polls: a label is a cue on every tick on which it is current.
+    /// The one rule for cue labels: "STOP_SE_x" stops "SE_x", another label with "SE_" in it plays that
+    /// sound. The owner polls: a label is a cue on every tick on which it is current.
     void soundControler(const std::string& label);
 
     // Steps

@@ -104,15 +104,14 @@ private:
         hideAll({hitArea_gomibako, normal_blue});
         playSE("SE_CHAR_TAP");
         showFooter();
-        runAction(
-            anim_blue_move, {},
-            [this] {
-                playAnimationAllFromFirstFrame(normal_blue_moved);
-                hitArea_kanaami->show();
-                isMovedBlue = true;
-                showFooter();
-            },
-            {.hidesArrows = true});
+        runAction(anim_blue_move, {},
+                  [this] {
+                      playAnimationAllFromFirstFrame(normal_blue_moved);
+                      hitArea_kanaami->show();
+                      isMovedBlue = true;
+                      showFooter();
+                  },
+                  {.hidesArrows = true});
     }
 
     void liftMesh() {

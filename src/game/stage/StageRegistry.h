@@ -15,11 +15,11 @@ std::vector<std::string_view> stageTags();
 
 }  // namespace game
 
-/// The last line of a stage's file, outside its unnamed namespace: the build lists every file `STAGE_<TAG>.cpp`
-/// and finds the stage through this.
-#define REGISTER_STAGE(CLASS)                 \
-    namespace game {                          \
-    rt::Ref<STAGE_BASE> make##CLASS() {       \
-        return rt::make<CLASS>();             \
-    }                                         \
+/// The last line of a stage's file, outside its unnamed namespace: the build lists every file
+/// `STAGE_<TAG>.cpp` and finds the stage through this.
+#define REGISTER_STAGE(CLASS)           \
+    namespace game {                    \
+    rt::Ref<STAGE_BASE> make##CLASS() { \
+        return rt::make<CLASS>();       \
+    }                                   \
     }

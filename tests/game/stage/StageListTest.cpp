@@ -28,7 +28,8 @@ protected:
     std::set<std::string> tableTags() {
         std::set<std::string> tags;
         Tables& tables = *main().tables;
-        for (int stageNo = 1; stageNo <= tables.getStageNum(); ++stageNo) tags.insert(tables.getStageTag(stageNo));
+        for (int stageNo = 1; stageNo <= tables.getStageNum(); ++stageNo)
+            tags.insert(tables.getStageTag(stageNo));
         return tags;
     }
     int stageNoOf(std::string_view tag) {
@@ -47,7 +48,8 @@ TEST_F(StageListTest, EveryStageBuiltHasItsArtWalkthroughAndRows) {
     for (const std::string_view tag : stageTags()) {
         const std::string name = lowerCase(tag);
         EXPECT_TRUE(fs::is_directory(source / "assets/art/stages" / name)) << tag << ": no art folder";
-        EXPECT_TRUE(fs::is_regular_file(source / "tests/play" / (name + ".play"))) << tag << ": no walkthrough";
+        EXPECT_TRUE(fs::is_regular_file(source / "tests/play" / (name + ".play")))
+            << tag << ": no walkthrough";
         const int stageNo = stageNoOf(tag);
         EXPECT_GT(stageNo, 0) << tag << ": no row in the stage table";
         if (stageNo > 0) {
@@ -62,9 +64,11 @@ TEST_F(StageListTest, EveryTagOfAStageTableNamesARowOfTheStageTable) {
     const std::set<std::string> rows = tableTags();
     std::vector<std::pair<std::string, std::string_view>> tags;
     for (const std::string_view tag : StageQuirks::tags()) tags.emplace_back("StageQuirks", tag);
-    for (const std::string_view tag : BitmapDataMaster::CLEARED_LOOK_STAGES) tags.emplace_back("BitmapDataMaster", tag);
+    for (const std::string_view tag : BitmapDataMaster::CLEARED_LOOK_STAGES)
+        tags.emplace_back("BitmapDataMaster", tag);
     tags.emplace_back("ResultPop", ResultPop::MINI_GAME_TAG);
-    for (const auto& [table, tag] : tags) EXPECT_TRUE(rows.contains(std::string(tag))) << table << ": " << tag;
+    for (const auto& [table, tag] : tags)
+        EXPECT_TRUE(rows.contains(std::string(tag))) << table << ": " << tag;
 }
 
 }  // namespace
