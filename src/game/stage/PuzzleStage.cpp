@@ -238,6 +238,10 @@ void PuzzleStage::watch(const ClipRef& clip, Until until, Script done, Watch how
     watched.push_back(makeWait(clip, std::move(until), std::move(done), how));
 }
 
+void PuzzleStage::stopWatching(const ClipRef& clip) {
+    std::erase_if(watched, [&clip](const Wait& pending) { return pending.clip == clip; });
+}
+
 void PuzzleStage::onLabel(const ClipRef& clip, std::string label, Script script) {
     clip->frameOf(label);
     labelScripts.push_back({clip, std::move(label), std::move(script)});

@@ -52,7 +52,7 @@ protected:
         std::string label = {};   ///< The clip must have it, unless the last frame will do as well.
         int framesBeforeEnd = 0;  ///< Negative: the label alone counts.
         std::function<bool()> condition = {};  ///< When set, this alone counts.
-        bool never = false;                    ///< Only the cues: the clip is followed until it is dropped.
+        bool never = false;                    ///< Only the cues, until the wait is replaced or dropped.
     };
     /// Shown on its last frame, where it is stopped.
     static Until lastFrame() { return {}; }
@@ -112,8 +112,8 @@ protected:
         enum class Press { Plain, Darkens, Scales };
         std::vector<Area> list;
         std::vector<std::pair<ClipRef, int>> keys = {};  ///< The tap key of each area button.
-        Press press =
-            Press::Plain;   ///< Darkens: `setDownMeido` −0.3 while pressed; Scales: a pressed button.
+        /// Darkens: `setDownMeido` −0.3 while pressed; Scales: a press-scale button that latches on release.
+        Press press = Press::Plain;
         int inputGate = 0;  ///< Taps dropped for so many ticks after a change.
     };
 
@@ -174,6 +174,8 @@ protected:
     /// on the first tick that finds it there, and the watch ends. Without the lock.
     void watch(const ClipRef& clip, Until until, Script done, Watch how);
     void watch(const ClipRef& clip, Until until, Script done) { watch(clip, std::move(until), done, {}); }
+    /// Drops the watches of the clip, such as one that waits for `never`.
+    void stopWatching(const ClipRef& clip);
     /// Runs `script` once each time the clip comes to the label, in any step but the pause, before the
     /// step's arrival test; for as long as the stage lives.
     void onLabel(const ClipRef& clip, std::string label, Script script);
@@ -218,7 +220,7 @@ protected:
     void playClearEpilogue(Epilogue epilogue) { playClearEpilogue(std::move(epilogue), afterMusic()); }
     /// A fade in the present step, such as a change of section in an own step.
     void fadeThrough(Epilogue cues);
-    /// Plays the clip as `endTarget` of the present step.
+    /// Plays the clip as `endTarget`, followed in any step but the delay and the end, until `until`.
     void playAndAwait(const ClipRef& clip, Until until, Script next);
     /// A script that waits and then runs `next`.
     Script after(int frames, Script next);

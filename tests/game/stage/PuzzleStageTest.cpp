@@ -25,8 +25,8 @@ public:
         PuzzleStage::holdAction, PuzzleStage::holdFor, PuzzleStage::hiteventKey, PuzzleStage::isMoving,
         PuzzleStage::offerStartButton, PuzzleStage::onLabel, PuzzleStage::playAndAwait, PuzzleStage::playBad,
         PuzzleStage::playClear, PuzzleStage::playEpilogue, PuzzleStage::report, PuzzleStage::runAction,
-        PuzzleStage::setUpAreas, PuzzleStage::soundAlongside, PuzzleStage::wait, PuzzleStage::watch,
-        PuzzleStage::area;
+        PuzzleStage::setUpAreas, PuzzleStage::soundAlongside, PuzzleStage::stopWatching, PuzzleStage::wait,
+        PuzzleStage::watch, PuzzleStage::area;
     using PuzzleStage::Action, PuzzleStage::Area, PuzzleStage::Areas, PuzzleStage::Epilogue,
         PuzzleStage::EpilogueMusic, PuzzleStage::Watch;
     using PuzzleStage::afterMusic, PuzzleStage::frameBeforeLast, PuzzleStage::keepMusic, PuzzleStage::label,
@@ -175,6 +175,9 @@ TEST_F(PuzzleStageTest, AnAwaitedClipCanWaitForAConditionOrOnlySoundItsCues) {
     frame(2);
     EXPECT_EQ(timesPlayed("SE_BUTTON"), 1);
     EXPECT_FALSE(stage->isBusy()) << "a clip that only sounds keeps no one waiting";
+    stage->stopWatching(loop);
+    frame(3);
+    EXPECT_EQ(timesPlayed("SE_BUTTON"), 1);
 }
 
 TEST_F(PuzzleStageTest, CluesOfCompanionClipsSoundBesideTheAwaitedOne) {
