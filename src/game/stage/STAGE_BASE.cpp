@@ -368,8 +368,8 @@ void STAGE_BASE::setMinigameScore(int score) {
     main.pro->currentMinigameScore = score;
 }
 
-void STAGE_BASE::awardSticker(int endingNo) {
-    main.pro->setStickerStatGameScene(endingNo);
+void STAGE_BASE::awardSticker(int localNo) {
+    main.pro->setStickerStatGameScene(localNo);
 }
 
 void STAGE_BASE::showAdBanner(bool shown) {

@@ -106,8 +106,8 @@ public:
     /// Whether the stage is still at work on the player's last move.
     virtual bool isBusy() const { return isMoving || clickCooldown > 0 || hiteventKey != 0 || inputGate > 0; }
 
-    const int& _step =
-        currentStep;     ///< Read-only: a stage moves through `enterStep`, `wait` and the patterns.
+    /// Read-only: a stage moves through `enterStep`, `wait` and the patterns.
+    const int& _step = currentStep;
     std::string endTag;  ///< "CLEAR1" or "BAD" and a number, once the stage has ended.
     int badNo = 0;
     int resultAnimPatern = 0;  ///< The variant of the result picture; 0 for none.
@@ -174,7 +174,6 @@ protected:
     void getItem(int itemNo);
     /// Hands the item out without its notice, as a checkpoint's rebuild in `setDefault` does.
     void giveSilently(int itemNo);
-    void useItem(int itemNo) { --ITEM_GET_ARR.at(itemNo); }
     /// Asks for `product` in place of the ingredients, once, when they have all been found.
     void synthesize(int product, std::initializer_list<int> ingredients);
     void closeFooter() { requests.itemBoxDownFlg = 1; }
@@ -216,8 +215,9 @@ protected:
     void endTutorial();
     void markLastEnding();
     void setMinigameScore(int score);
-    /// Awards the sticker of that ending now, in mid-stage.
-    void awardSticker(int endingNo);
+    /// Awards one of the stage's stickers now, in mid-stage: `localNo` counts from 1 within the stage, as the
+    /// bad endings do; the clear's is the last.
+    void awardSticker(int localNo);
     /// The ad banner below the screen, and the ads of a player who is away.
     void showAdBanner(bool shown);
     void allowIdleAds(bool allowed);
