@@ -255,6 +255,23 @@ TEST_F(PuzzleStageTest, AreasAreStoredSwappedAndGated) {
     EXPECT_THAT(stage->taps, ElementsAre(13));
 }
 
+TEST_F(PuzzleStageTest, AreaButtonsOfEitherKindLatchTheirKeys) {
+    using Press = PatternStage::Areas::Press;
+    main().pro->setRetryFlg(1);
+    for (const Press press : {Press::Darkens, Press::Scales}) {
+        auto areaStage = host.player().root().addNew<PatternStage>();
+        areaStage->_start();
+        const auto button = areaStage->addNew<rt::Clip>("stage_cover");  // Full screen.
+        areaStage->setUpAreas(
+            {.list = {{.buttons = {button}}, {.x = -1000}}, .keys = {{button, 5}}, .press = press});
+        tap(button->globalBounds().center());
+        areaStage->play_loop();
+        EXPECT_THAT(areaStage->taps, ElementsAre(5));
+        areaStage->_remove();
+        areaStage->removeFromParent();
+    }
+}
+
 TEST_F(PuzzleStageTest, AFadeRunsInAnOwnStepAndTheEpilogueTakesItsMusic) {
     start(true);
     stage->enterStep(PatternStage::STEP_OWN);
