@@ -123,7 +123,7 @@ private:
         playMusic("BGM_LAST_AFTER");
     }
 
-    /// The hold after the first epilogue is counted here, so that the step stays the epilogue's.
+    /// The first epilogue is followed here and then held, so that the step stays the epilogue's.
     void onEpilogueFrame(int key) override {
         PuzzleStage::onEpilogueFrame(key);
         const bool isFirst = clearStep == FIRST_EPILOGUE || clearStep == FIRST_EPILOGUE_HELD;
