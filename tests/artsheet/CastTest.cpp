@@ -19,7 +19,7 @@ TEST(CastTest, EveryMemberDrawsInEveryFacePoseAndView) {
         "crowd?kind=1,2,3,4,5,6,7,8", "hero_blue", "hero_yellow", "hero_green", "hero_pink", "demon_lord", "goblin",
         "father", "yankee", "referee", "stagehand", "gate_attendant", "mascot", "robot_butler", "idol", "cleaner", "shop_clerk",
         "lab_teacher", "classmate?kind=1,2,3,4,5,6,7,8", "passenger?kind=1,2,3,4,5,6", "blue?costume=rabbit&hat=rabbit",
-        "ojo?costume=armour,robe,idol,referee,kuroko,chouran,clerk,rags", "statue?of=ojo,pink,robot_butler,fluffy_monster",
+        "ojo?costume=armour,demon,idol,referee,kuroko,chouran,clerk,rags", "statue?of=ojo,pink,robot_butler,fluffy_monster",
         "fluffy_monster", "ghost?rare=no,yes", "wisp?rare=no,yes", "dango_blue", "dango_yellow",
         "dango_green", "dango_pink", "mosquito"};
     const std::string pets[] = {"cat", "dog", "guard_dog", "house_dog", "statue?of=dog,guard_dog,house_dog"};
