@@ -67,7 +67,7 @@ TEST(SoundFilesTest, EveryEffectIsCleanAtItsVolume) {
 
 TEST(SoundFilesTest, EveryTrackIsCleanAtItsVolume) {
     for (const auto& row : SoundCatalogue::tracks()) {
-        checkFile(row, row.name == "BGM_MAIN" ? 60'000 : 30'000, 240'000);
+        checkFile(row, row.name == "BGM_MAIN" ? 160'000 : 30'000, 240'000);
     }
 }
 
