@@ -13,6 +13,7 @@ public:
     STAGE_JANKEN() : PuzzleStage("STAGE_JANKEN") {}
 
 private:
+    /// Key 1 would be the close area's; the zoom takes that tap itself.
     enum Key { EVENT_ZOOM_OPEN = 2, EVENT_ZOOM_PIG_TAP, EVENT_SHELF_TAP };
     enum Item { ITEM_10YEN = 1, ITEM_1000YEN };
     /// The hand that Blue will throw, and the frame of his bubble that shows it.
@@ -105,12 +106,14 @@ private:
     bool putInHand(Hand hand) {
         playSE("SE_SASA");
         const ClipRef& clip = hand == JANKEN_GU ? anim_fukidashi_10yen : anim_fukidashi_1000yen;
-        runAction(clip, {fukidashi_blue, normal_blue}, [this, hand] {
-            if (jankenFlg == JANKEN_GU) getItem(ITEM_10YEN);
-            if (jankenFlg == JANKEN_CHOKI) getItem(ITEM_1000YEN);
-            jankenFlg = hand;
-            gotoFrame(fukidashi_blue, jankenFlg);
-        }, {.dimsStartButton = true});
+        runAction(clip, {fukidashi_blue, normal_blue},
+                  [this, hand] {
+                      if (jankenFlg == JANKEN_GU) getItem(ITEM_10YEN);
+                      if (jankenFlg == JANKEN_CHOKI) getItem(ITEM_1000YEN);
+                      jankenFlg = hand;
+                      gotoFrame(fukidashi_blue, jankenFlg);
+                  },
+                  {.dimsStartButton = true});
         return true;
     }
 
@@ -131,7 +134,8 @@ private:
                 return playBad(number, bad1Anim, lastFrame(), reportAfter(seconds(1.5)));
             case BAD_DRAWS:
                 hideAll({normal_ojo, normal_blue, fukidashi_ojo, fukidashi_blue});
-                return playBad(number, bad2Anim, label("FADE_START"), after(seconds(1), [this] { playDusk(); }));
+                return playBad(number, bad2Anim, label("FADE_START"),
+                               after(seconds(1), [this] { playDusk(); }));
             case BAD_BRIBE:
                 hideAll({normal_ojo, fukidashi_ojo, normal_bucks});
                 return playBad(number, bad3Anim, label("GOTO_RESULT"), [this] { report(); });
@@ -142,7 +146,7 @@ private:
     void playDusk() {
         playEpilogue({.onCovered =
                           [this] {
-                              hideAll({bad2Anim, normal_bucks, fukidashi_blue});
+                              hideAll({bad2Anim, normal_bucks});
                               bad2_after->show();
                               playAndAwait(bad2_after, never(), {});
                           },
