@@ -16,6 +16,7 @@ private:
     enum Item { ITEM_PRINT = 1 };
 
     void setUp() override {
+        // The standing figures are registered too, so that a pause stops them with the rest.
         initAnimations({normal_ojo, normal_osana, normal_warugaki, normal_cartain, anim_print, anim_warugaki_remove,
                         bad1Anim, bad2Anim, bad3Anim, clearAnim});
         disableTaps({desk, swipeHitArea_warugaki, swipeHitArea_osana});
