@@ -26,6 +26,20 @@ TEST_P(MyShareTest, TheAppRestsUntilTheSheetClosesAndWhatWasSharedIsSaved) {
     EXPECT_EQ(rt::host().graphics.decode(read("shared/1.png").value())->pixel(0, 0), 0xff336699u);
 }
 
+TEST_P(MyShareTest, OnlyTheNewestSharesAreKept) {
+    host.prompter.choose = [](const auto& prompt) { return static_cast<int>(prompt.buttons.size()) - 1; };
+    for (int round = 1; round <= 25; ++round) {
+        SysUtil::openShare("round " + std::to_string(round),
+                           std::make_shared<rt::Picture>(1, 1, std::vector{0u}));
+        host.wait(100);
+    }
+    const std::string folder = host.files().storagePath("shared");
+    EXPECT_EQ(host.files().list(folder).size(), 20u);
+    EXPECT_EQ(host.files().read(folder + "/25.txt"), "round 25");
+    EXPECT_TRUE(host.files().exists(folder + "/16.png"));
+    EXPECT_FALSE(host.files().exists(folder + "/15.txt"));
+}
+
 TEST_P(MyShareTest, ACallThatFailsResumesTheApp) {
     plugin("share").on("share", [](auto&) { throw std::runtime_error("no sheet"); });
     SysUtil::openShare("text");
