@@ -58,7 +58,8 @@ TEST_F(PageViewTest, AHostThatNeverAnswersFailsTheLoadInTime) {
 
     view->load("https://example.test/");
     host.wait(20'000);
-    EXPECT_THAT(events, ElementsAre("Timeout.", "loaded ", "https://example.test/", "loaded 利用規約 & more"));
+    EXPECT_THAT(events,
+                ElementsAre("Timeout.", "loaded ", "https://example.test/", "loaded 利用規約 & more"));
 }
 
 TEST_F(PageViewTest, FollowsALinkOnlyWhenAllowed) {
