@@ -256,19 +256,18 @@ void OneSQL::backupEXE() {
 }
 
 /// Between statements a file with a rollback journal is complete, so the connections can stay open. A read
-/// lock keeps other programs from writing to it during the copy.
+/// lock keeps other programs from writing to it while it is read.
 bool OneSQL::forceBackup() {
     if (isInError() || !conn) return false;
+    std::optional<std::string> bytes;
     try {
         conn->run("BEGIN");
         conn->run("SELECT 1 FROM sqlite_master LIMIT 1");
+        bytes = conn->fileBytes();
     } catch (const SqlError&) {
-        conn->rollback();
-        return false;
     }
-    const bool copied = SaveFile::copyOver(dbFile, dbFileBackup, saveTable);
     conn->rollback();
-    if (!copied) return false;
+    if (!bytes || !SaveFile::placeOver(*bytes, dbFileBackup, saveTable)) return false;
     backUpupdFlg = false;
     return true;
 }

@@ -191,6 +191,7 @@ bool isImportable(const std::string& path, const std::string& table, const std::
     });
 }
 
+/// Only while no connection of this process holds a lock: closing the descriptor here would drop it.
 bool isLockedElsewhere(const std::string& path) {
     // Where SQLite's locks lie: the pending byte at 1 GiB, the reserved byte after it, then the shared range.
     constexpr off_t LOCK_BYTES = 0x40000000;
@@ -235,11 +236,14 @@ bool moveOver(const std::string& from, const std::string& to) {
 }
 
 bool copyOver(const std::string& from, const std::string& to, const std::string& table) {
+    const auto bytes = rt::host().files.read(from);
+    return bytes && placeOver(*bytes, to, table);
+}
+
+bool placeOver(const std::string& bytes, const std::string& to, const std::string& table) {
     rt::Files& files = rt::host().files;
     const std::string sibling = to + ".new";
-    const auto bytes = files.read(from);
-    if (bytes && files.write(sibling, *bytes) && isSound(sibling, table) && moveOver(sibling, to))
-        return true;
+    if (files.write(sibling, bytes) && isSound(sibling, table) && moveOver(sibling, to)) return true;
     files.remove(sibling);
     return false;
 }

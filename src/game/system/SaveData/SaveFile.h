@@ -44,5 +44,7 @@ bool setAsideForeignJournal(const std::string& path);
 [[nodiscard]] bool moveOver(const std::string& from, const std::string& to);
 /// The same for a copy, which is proved before it takes the place of `to`.
 [[nodiscard]] bool copyOver(const std::string& from, const std::string& to, const std::string& table);
+/// The same for the bytes of a file.
+[[nodiscard]] bool placeOver(const std::string& bytes, const std::string& to, const std::string& table);
 
 }  // namespace game::SaveFile

@@ -145,6 +145,16 @@ bool SqlConnection::hasTable(const std::string& name) {
                 .empty();
 }
 
+std::optional<std::string> SqlConnection::fileBytes() {
+    sqlite3_file* file = fileOf(db.get());
+    sqlite3_int64 size = 0;
+    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (size > 0 && file->pMethods->xRead(file, bytes.data(), static_cast<int>(size), 0) != SQLITE_OK)
+        return std::nullopt;
+    return bytes;
+}
+
 std::uint32_t SqlConnection::changeCounter() {
     constexpr int CHANGE_COUNTER_OFFSET = 24;
     unsigned char bytes[4] = {};

@@ -63,6 +63,9 @@ public:
     /// Throws unless the file is a whole, consistent database.
     void checkIntegrity();
     bool hasTable(const std::string& name);
+    /// The whole file as it stands, read through the connection's own descriptor: another one, once closed,
+    /// would take the process's locks on the file with it.
+    std::optional<std::string> fileBytes();
     /// The count of committed write transactions that the file's header holds. Read inside a transaction, so
     /// that no other connection can change it meanwhile.
     std::uint32_t changeCounter();
