@@ -65,28 +65,37 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t widt
     return number;
 }
 
-/// Whether the journal was certainly written for another database than the one whose header is given.
-bool isForeign(std::string_view journal, std::string_view header) {
+constexpr bool isPowerOfTwo(std::uint32_t number) {
+    return number != 0 && (number & (number - 1)) == 0;
+}
+
+/// Whether the journal was certainly written for another database than this one.
+bool isForeign(std::string_view journal, std::string_view database) {
     // The journal's header, then for each page its number, its old content and a checksum.
     constexpr std::string_view MAGIC("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
     constexpr std::size_t PAGE_SIZE_OFFSET = 16;
     constexpr std::size_t CHANGE_COUNTER_OFFSET = 24;
-    if (journal.size() < 28 || !journal.starts_with(MAGIC) || header.size() < 100) return false;
+    if (journal.size() < 28 || !journal.starts_with(MAGIC) || database.size() < 100) return false;
     const std::uint32_t records = bigEndian(journal, 8);
+    const std::uint32_t pagesBefore = bigEndian(journal, 16);
     const std::uint32_t sectorSize = bigEndian(journal, 20);
     const std::uint32_t pageSize = bigEndian(journal, 24);
-    const std::uint32_t livePageSize = bigEndian(header, PAGE_SIZE_OFFSET, 2);
-    // No record is played back.
-    if (records == 0 || sectorSize == 0) return false;
+    const std::uint32_t livePageSize = bigEndian(database, PAGE_SIZE_OFFSET, 2);
+    // SQLite stops at such a header, as one that a crash left unfinished.
+    if (pageSize < 512 || pageSize > 65536 || !isPowerOfTwo(pageSize) || sectorSize < 32 ||
+        !isPowerOfTwo(sectorSize))
+        return false;
     if (pageSize != (livePageSize == 1 ? 65536 : livePageSize)) return true;
+    // Before the first record is synced the database is not touched, yet it is cut back to the size noted.
+    if (records == 0) return database.size() != std::size_t{pagesBefore} * pageSize;
     for (std::size_t at = sectorSize, count = 0; count < records && at + 4 + pageSize <= journal.size();
          at += pageSize + 8, ++count) {
         if (bigEndian(journal, at) != 1) continue;
         // The first page as it was before the transaction that a crash cut short, whose commit counts one.
         const std::string_view before = journal.substr(at + 4, pageSize);
         const std::uint32_t counter = bigEndian(before, CHANGE_COUNTER_OFFSET);
-        const std::uint32_t liveCounter = bigEndian(header, CHANGE_COUNTER_OFFSET);
-        return before.substr(0, 16) != header.substr(0, 16) ||
+        const std::uint32_t liveCounter = bigEndian(database, CHANGE_COUNTER_OFFSET);
+        return before.substr(0, 16) != database.substr(0, 16) ||
                (liveCounter != counter && liveCounter != counter + 1);
     }
     return false;  // Without the first page there is nothing to compare.
@@ -214,9 +223,8 @@ bool setAsideForeignJournal(const std::string& path) {
     // A journal in use belongs to a transaction that is still running.
     if (!files.exists(journal) || isLockedElsewhere(path)) return false;
     const auto journalBytes = files.read(journal);
-    const auto header = files.read(path);
-    if (!journalBytes || !header || !isForeign(*journalBytes, std::string_view(*header).substr(0, 100)))
-        return false;
+    const auto database = files.read(path);
+    if (!journalBytes || !database || !isForeign(*journalBytes, *database)) return false;
     return files.rename(journal, asideName(path, "FOREIGN") + JOURNAL);
 }
 

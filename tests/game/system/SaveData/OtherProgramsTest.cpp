@@ -140,6 +140,35 @@ TEST_F(OtherPrograms, AJournalOfAnotherSaveIsPutAsideAndAFileOfItsOwnIsRolledBac
     }
 }
 
+TEST_F(OtherPrograms, AJournalWithoutRecordsIsPutAsideWhenItWouldCutTheFileShort) {
+    const std::string magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    /// No records, and the file had that many pages of 4096 bytes when the transaction began.
+    const auto empty = [&](char pagesBefore) {
+        return magic + std::string("\0\0\0\0\0\0\0\0\0\0\0", 11) + pagesBefore +
+               std::string("\0\0\2\0\0\0\x10\0", 8);
+    };
+    const std::size_t pages = files.size(files.live).value() / 4096;
+    const std::pair<std::string, bool> cases[] = {
+        {magic, false},
+        {magic + std::string(20, '\0'), false},
+        {magic + std::string(20, '\xff'), false},
+        {empty(static_cast<char>(pages)), false},
+        {empty(1), true},
+    };
+    for (const auto& [journal, isPutAside] : cases) {
+        files.put(files.live + "-journal", journal);
+        restart();
+        EXPECT_EQ(message(), "");
+        EXPECT_EQ(saved("stickers"), "4");
+        const auto entries = files.list(files.storageDir());
+        EXPECT_EQ(
+            std::ranges::any_of(
+                entries, [](const std::string& name) { return name.find("FOREIGN") != std::string::npos; }),
+            isPutAside)
+            << journal.size();
+    }
+}
+
 TEST_F(OtherPrograms, ASaveLeftInWriteAheadModeIsOpenedWithARollbackJournal) {
     { const OtherProgram writer(files.live, "PRAGMA journal_mode = WAL", 0); }
     ASSERT_EQ(files.read(files.live)->substr(18, 2), "\2\2");
