@@ -49,6 +49,7 @@ std::string sumOf(SqlConnection& connection, const std::string& table) {
 
 /// Throws when the seal is there, was written by the last commit, and does not fit the rows.
 void checkSeal(SqlConnection& connection, const std::string& table) {
+    // Reading every row also proves that the table can be read.
     const std::string sum = sumOf(connection, table);
     if (!connection.hasTable(sealTable(table))) return;
     const std::vector<SqlRow> seals = connection.run("SELECT sum, changes FROM " + sealTable(table));
