@@ -78,6 +78,14 @@ TEST(Playtest, FailsOnWhatAPlayerCouldNotDoInAStage) {
         {"tap! hitArea_cat\nuntil bad2Anim last\ntick 2\nexpect playing", "an ending has begun"},
         {"tap hitArea_cat\nexpect ending BAD1", "the ending is 'BAD2'"},
         {"tap hitArea_cat\nexpect ending BAD2 1", "the pattern is '0'"},
+        {"tap hitArea_cat\nexpect ending BAD2 at SE_POKAPOKA+0", "ticks after SE_POKAPOKA, not 0"},
+        {"tap hitArea_cat\nexpect ending BAD2 at GOTO_RESULT", "no clip came to the label GOTO_RESULT"},
+        {"tap hitArea_cat\nexpect ending BAD2 at SE_POKAPOKA+x",
+         "expected a number of ticks after the label"},
+        {"tap hitArea_cat\nexpect cue SE_CAR_CLOSE", "no label SE_CAR_CLOSE sounded, only SE_CAT_IKAKU"},
+        {"tap hitArea_cat\nexpect cue SE_CHAR_TAP", "no label SE_CHAR_TAP sounded"},  // played by name
+        {"expect arrow left shown", "the left arrow is hidden"},
+        {"expect arrow up shown", "expected left or right"},
     };
     for (const auto& [commands, message] : scripts) {
         EXPECT_THAT(run(std::string("stage CHIKOKU\n") + commands), HasSubstr(message)) << commands;

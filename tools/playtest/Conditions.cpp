@@ -7,6 +7,7 @@
 #include "game/Main.h"
 #include "game/lib/Pro.h"
 #include "game/lib/SoundCatalogue.h"
+#include "game/lib/SoundMaster.h"
 #include "game/stage/STAGE_BASE.h"
 #include "game/system/SaveData/BaseSharedObject.h"
 #include "platform/web/WindowlessWebViews.h"
@@ -62,19 +63,39 @@ Conditions::Conditions(Playthrough& playthrough) : playthrough_(playthrough) {
     heard_ = playthrough.host().audio.started.subscribe(
         [this](const auto& sound) { sounds_.insert(sound.symbol); });
     ticked_ = playthrough.ticked.subscribe([this] {
+        // A new start of the game brings new sound.
+        game::SoundMaster& master = *playthrough_.main().soundMaster;
+        if (std::exchange(cueSource_, &master) != &master)
+            cued_ = master.cueSounded.subscribe([this](const std::string& label) { cues_.insert(label); });
         if (hand_.state().isEnding()) endingStage_ = stage().weak_from_this();
+        game::STAGE_BASE* running = hand_.state().stage();
+        // Up to the tick of the report, since a stage may report as a clip comes to a label.
+        if (running && reportingStage_.lock().get() != running) noteLabels(*running);
+        if (running && !running->endTag.empty() && reportingStage_.lock().get() != running) {
+            reportingStage_ = running->weak_from_this();
+            reportedAt_ = playthrough_.tickCount();
+        }
     });
 }
 
 void Conditions::expect(Words& words) {
     static const std::map<std::string, void (Conditions::*)(Words&)> kSubjects{
-        {"ending", &Conditions::expectEnding},         {"playing", &Conditions::expectPlaying},
-        {"items", &Conditions::expectItems},           {"tile", &Conditions::expectTile},
-        {"checkpoint", &Conditions::expectCheckpoint}, {"scene", &Conditions::expectScene},
-        {"state", &Conditions::expectState},           {"stickers", &Conditions::expectStickers},
-        {"saved", &Conditions::expectSaved},           {"text", &Conditions::expectText},
-        {"sound", &Conditions::expectSound},           {"music", &Conditions::expectMusic},
-        {"opened", &Conditions::expectOpened},         {"page", &Conditions::expectPage},
+        {"ending", &Conditions::expectEnding},
+        {"playing", &Conditions::expectPlaying},
+        {"items", &Conditions::expectItems},
+        {"tile", &Conditions::expectTile},
+        {"checkpoint", &Conditions::expectCheckpoint},
+        {"scene", &Conditions::expectScene},
+        {"state", &Conditions::expectState},
+        {"stickers", &Conditions::expectStickers},
+        {"saved", &Conditions::expectSaved},
+        {"text", &Conditions::expectText},
+        {"sound", &Conditions::expectSound},
+        {"music", &Conditions::expectMusic},
+        {"cue", &Conditions::expectCue},
+        {"arrow", &Conditions::expectArrow},
+        {"opened", &Conditions::expectOpened},
+        {"page", &Conditions::expectPage},
     };
     const std::string subject = words.word("what to expect");
     if (const auto found = kSubjects.find(subject); found != kSubjects.end())
@@ -119,9 +140,49 @@ game::STAGE_BASE& Conditions::stage() const {
     throw Failure("no stage is running");
 }
 
+/// Notes when each clip of the stage, or of a holder in it, comes to a label; endings and epilogues lie no
+/// deeper.
+void Conditions::noteLabels(const game::STAGE_BASE& running) {
+    if (labelledStage_.lock().get() != &running) {
+        labelledStage_ = running.weak_from_this();
+        labelOf_.clear();
+        labelEnteredAt_.clear();
+    }
+    const auto note = [this](const rt::DisplayObject& object) {
+        const auto* clip = dynamic_cast<const rt::Clip*>(&object);
+        if (!clip || clip->name().empty()) return;
+        const std::string& label = clip->visible() ? clip->currentLabel() : "";
+        if (std::string& before = labelOf_[clip]; before != label) {
+            if (!label.empty()) labelEnteredAt_[label] = playthrough_.tickCount();
+            before = label;
+        }
+    };
+    for (const auto& child : running.children()) {
+        note(*child);
+        if (const auto* holder = dynamic_cast<const rt::Container*>(child.get()))
+            for (const auto& inner : holder->children()) note(*inner);
+    }
+}
+
 void Conditions::expectEnding(Words& words) {
     compare("the ending", stage().endTag, words.word("an ending's tag"));
-    if (!words.atEnd()) compare("the pattern", stage().resultAnimPatern, words.count("a pattern"));
+    if (words.nextIsNumber()) compare("the pattern", stage().resultAnimPatern, words.count("a pattern"));
+    if (!words.accept("at")) return;
+
+    // LABEL+N: N ticks after a clip of the stage came to that label.
+    const std::string moment = words.word("a label and a number of ticks");
+    const std::size_t plus = moment.rfind('+');
+    const std::string label = moment.substr(0, plus);
+    Words ticks(plus == std::string::npos ? "0" : moment.substr(plus + 1));
+    const long expected = ticks.count("a number of ticks after the label");
+    if (reportingStage_.lock().get() != &stage()) throw Failure("no ending was reported");
+    const auto entered = labelEnteredAt_.find(label);
+    if (entered == labelEnteredAt_.end()) throw Failure("no clip came to the label " + label);
+    const long after = reportedAt_ - entered->second;
+    if (after != expected) {
+        throw Failure("the ending was reported " + std::to_string(after) + " ticks after " + label +
+                      ", not " + std::to_string(expected));
+    }
 }
 
 void Conditions::expectPlaying(Words&) {
@@ -178,6 +239,27 @@ void Conditions::expectSound(Words& words) {
     std::string others;
     for (const std::string& symbol : sounds_) append(others, symbol);
     throw Failure(name + " was not started" + (others.empty() ? "" : ", only " + others));
+}
+
+void Conditions::expectCue(Words& words) {
+    const std::string label = words.word("a label");
+    if (cues_.contains(label)) return;
+    std::string others;
+    for (const std::string& cue : cues_) append(others, cue);
+    throw Failure("no label " + label + " sounded" + (others.empty() ? "" : ", only " + others));
+}
+
+void Conditions::expectArrow(Words& words) {
+    const bool isLeft = words.accept("left");
+    if (!isLeft && !words.accept("right")) throw Failure("expected left or right");
+    const bool wanted = words.accept("shown");
+    if (!wanted && !words.accept("hidden")) throw Failure("expected shown or hidden");
+    const rt::DisplayObject* arrow =
+        hand_.state().find(isLeft ? "@GameScene.leftBtn" : "@GameScene.rightBtn");
+    const bool shown = arrow && screen::isShown(*arrow);
+    if (shown != wanted)
+        throw Failure(std::string("the ") + (isLeft ? "left" : "right") + " arrow is " +
+                      (shown ? "shown" : "hidden"));
 }
 
 void Conditions::expectMusic(Words& words) {

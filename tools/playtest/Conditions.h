@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "playtest/Hand.h"
 #include "playtest/Script.h"
+#include "runtime/display/Clip.h"
 
 namespace playtest {
 
@@ -23,12 +25,16 @@ public:
     /// Reads the words after `until`, and ticks until it is so.
     void until(Words& words);
     /// An input command begins.
-    void forgetSounds() { sounds_.clear(); }
+    void forgetSounds() {
+        sounds_.clear();
+        cues_.clear();
+    }
 
 private:
     game::STAGE_BASE& stage() const;
     Check onObject(const std::string& path, const std::string& kind, Words& words) const;
 
+    void noteLabels(const game::STAGE_BASE& running);
     void expectEnding(Words& words);
     void expectPlaying(Words& words);
     void expectItems(Words& words);
@@ -40,15 +46,25 @@ private:
     void expectSaved(Words& words);
     void expectText(Words& words);
     void expectSound(Words& words);
+    void expectCue(Words& words);
+    void expectArrow(Words& words);
     void expectMusic(Words& words);
     void expectPage(Words& words);
     void expectOpened(Words& words);
 
     Playthrough& playthrough_;
     Hand hand_{playthrough_};
-    std::set<std::string> sounds_;                  ///< Started since the last input command.
-    std::weak_ptr<rt::DisplayObject> endingStage_;  ///< The stage that was last seen to play an ending.
+    std::set<std::string> sounds_;                     ///< Started since the last input command.
+    std::set<std::string> cues_;                       ///< Labels that sounded since then.
+    std::weak_ptr<rt::DisplayObject> endingStage_;     ///< The stage that was last seen to play an ending.
+    std::weak_ptr<rt::DisplayObject> reportingStage_;  ///< The stage that was last seen to report one,
+    long reportedAt_ = 0;                              ///< on this tick.
+    std::weak_ptr<const rt::DisplayObject> labelledStage_;  ///< The stage whose labels these are:
+    std::map<const rt::Clip*, std::string> labelOf_;        ///< what each clip of it shows,
+    std::map<std::string, long> labelEnteredAt_;            ///< and when a clip last came to each label.
+    const void* cueSource_ = nullptr;
     rt::Subscription heard_;
+    rt::Subscription cued_;
     rt::Subscription ticked_;
 };
 

@@ -413,6 +413,15 @@ std::span<const Row> SoundCatalogue::tracks() {
     return TRACKS;
 }
 
+std::optional<SoundCue> isCue(std::string_view label) {
+    constexpr std::string_view STOP = "STOP_";
+    constexpr std::string_view EFFECT = "SE_";
+    const bool stops = label.starts_with(STOP);
+    const std::string_view sound = stops ? label.substr(STOP.size()) : label;
+    if (!sound.starts_with(EFFECT) || sound.size() == EFFECT.size()) return std::nullopt;
+    return SoundCue{std::string(sound), stops};
+}
+
 bool SoundCatalogue::hasEffect(std::string_view name) {
     return std::ranges::find(EFFECTS, name, &Row::name) != std::end(EFFECTS);
 }

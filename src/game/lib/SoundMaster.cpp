@@ -20,6 +20,13 @@ SoundMaster::SoundMaster(Main& main, bool enableLog)
     SoundCatalogue::registerIn(*sm);
 }
 
+void SoundMaster::playCue(const std::string& label) {
+    const auto cue = isCue(label);
+    if (!cue) return;
+    cueSounded.notify(label);
+    cue->stops ? stopSE(cue->sound) : playSE(cue->sound);
+}
+
 void SoundMaster::muteSet() {
     if (main.so->data.get("soundNg").asInt() == 1) {
         volOffBGM();

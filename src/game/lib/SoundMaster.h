@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/system/MySoundManager.h"
+#include "runtime/Signal.h"
 
 namespace game {
 
@@ -23,6 +24,8 @@ public:
     void playSE(const std::string& name) { sm->playSE(name); }
     void stopSE(const std::string& name) { sm->stopSE(name); }
     void stopSEAll() { sm->stopSEAll(); }
+    /// Starts or stops the effect that a frame label names (see `isCue`); other labels do nothing.
+    void playCue(const std::string& label);
     void playBGM(const std::string& name) { sm->playBGM(name); }
     void playFadeBGM(const std::string& name, int msec = MySoundManager::DEFAULT_FADE_MS) {
         sm->playFadeBGM(name, msec);
@@ -61,6 +64,8 @@ public:
 
     Main& main;
     const std::shared_ptr<MySoundManager> sm;
+    /// A label that `playCue` took for a cue, for tools that watch the game.
+    rt::Signal<const std::string&> cueSounded;
 };
 
 }  // namespace game

@@ -217,12 +217,7 @@ bool STAGE_BASE::isMachFrame(const ClipRef& clip, std::string_view label) {
 }
 
 void STAGE_BASE::soundControler(const std::string& label) {
-    constexpr std::string_view STOP = "STOP_";
-    if (contains(label, "STOP_SE_")) {
-        main.soundMaster->stopSE(std::string(label).erase(label.find(STOP), STOP.size()));
-    } else if (contains(label, "SE_")) {
-        main.soundMaster->playSE(label);
-    }
+    main.soundMaster->playCue(label);
 }
 
 void STAGE_BASE::setDelay(int frames, std::function<void()> callback) {

@@ -43,6 +43,7 @@ void readEnd(Timeline& timeline, const YamlNode& end) {
                    : how == "hide" ? Timeline::End::Hide
                                    : Timeline::End::Loop;
     timeline.loopTo = timeline.end != Timeline::End::Loop || how == "loop" ? 1 : end.integer();
+    timeline.loopsOnPurpose = timeline.end == Timeline::End::Loop;
 }
 
 void readLength(Timeline& timeline, const Entries& entries) {

@@ -80,7 +80,8 @@ struct Timeline {
     int frames = 1;
     End end = End::Loop;
     int loopTo = 1;
-    std::vector<Tracks> tracks;  ///< By actor; it may be shorter than the cast.
+    bool loopsOnPurpose = false;  ///< The art wrote `end: loop` or a frame: something else stops it.
+    std::vector<Tracks> tracks;   ///< By actor; it may be shorter than the cast.
 
     /// The frame shown after playing for `time` frames, counted from 1.
     int frameAt(int time) const;
