@@ -185,8 +185,8 @@ void GameScene::play_loop() {
 /// A slide that the stage asks for counts as a press on that arrow, and wins over the player's.
 int GameScene::takeButton() {
     int button = std::exchange(btnFlg, NONE);
-    if (std::exchange(stgMC->rightMoveFlg, 0) == 1) button = RIGHT;
-    if (std::exchange(stgMC->leftMoveFlg, 0) == 1) button = LEFT;
+    if (std::exchange(stgMC->requests.rightMoveFlg, 0) == 1) button = RIGHT;
+    if (std::exchange(stgMC->requests.leftMoveFlg, 0) == 1) button = LEFT;
     return button;
 }
 

@@ -38,7 +38,6 @@ constexpr int CLEARS_BEFORE_INTER_ADS = 3;
 constexpr int INTER_AD_INTERVAL_SEC = 120;
 constexpr int INTER_AD_INTERVAL_AFTER_CLEAR_SEC = 60;
 constexpr int FINAL_STAGE_NO = 31;
-constexpr double FIELD_OF_VIEW = 62.410833;
 
 Main* running = nullptr;
 
@@ -109,10 +108,6 @@ void Main::startUp() {
     tables = std::make_unique<Tables>();
     tables->loadStageData();
     sceneController->toScene(titleSceneClass);
-
-    added = addedToStage.subscribe([this] {
-        perspectiveProjection = Perspective{FIELD_OF_VIEW, {stageWidth / 2, stageHeight / 2}};
-    });
 }
 
 void Main::setAdOptions() {

@@ -60,8 +60,6 @@ public:
     /// The app's chance to veto the restart after a long suspension.
     bool rebootCheck(long long /*suspendSec*/) const { return true; }
     void serverTimeUpdatedCallback(const std::string& serverTime);
-    void _ad_disp_ok() {}
-    void _ad_disp_ng() {}
 
     /// The store links that end a share text, each after a line break.
     std::string ShearURL() const;
@@ -84,13 +82,6 @@ public:
     unsigned rebootMinutes = 15;
     int displayWidth = stageWidth;  ///< What the screen shows, in stage units.
     int displayHeight = stageHeight;
-
-    /// How depth would be projected. Nothing is drawn in depth.
-    struct Perspective {
-        double fieldOfView;
-        rt::Point center;
-    };
-    std::optional<Perspective> perspectiveProjection;
 
     std::shared_ptr<BaseSharedObject> so;
     std::unique_ptr<MainShori> mainShori;
@@ -117,8 +108,6 @@ private:
     void connectServer();
     void loadPlayData();
     bool isInterAdDue();
-
-    rt::Subscription added;
 };
 
 }  // namespace game

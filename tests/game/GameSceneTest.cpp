@@ -27,16 +27,24 @@ constexpr int CHIKOKU = 2, ROSE = 4, MONEY = 6, GACHA = 8, OBAKE = 10, OMAMAGOTO
 class ProbeStage : public STAGE_BASE {
 public:
     using STAGE_BASE::closeFooter;
+    using STAGE_BASE::enterStep;
     using STAGE_BASE::getItem;
+    using STAGE_BASE::giveSilently;
+    using STAGE_BASE::gotoLeftScreen;
     using STAGE_BASE::gotoResult;
+    using STAGE_BASE::gotoRightScreen;
+    using STAGE_BASE::hideArrow;
+    using STAGE_BASE::holdArrows;
+    using STAGE_BASE::returnArrows;
     using STAGE_BASE::showFooter;
+    using STAGE_BASE::synthesize;
 
     ProbeStage() : STAGE_BASE("stage_cover") {}
 
     void _start() override {
         STAGE_BASE::_start();
-        _step = STEP_GAME;
-        setBGMFlag = main.pro->getStageSelectNo() != CHIKOKU;
+        enterStep(STEP_GAME);
+        setBGMFlag = Main::getInstance()->pro->getStageSelectNo() != CHIKOKU;
     }
     void play_loop() override { ++ticks; }
     bool hitCheck(const ItemMC& item) override {
@@ -111,8 +119,7 @@ protected:
     }
     void give(std::initializer_list<int> itemNos) {
         for (const int itemNo : itemNos) {
-            stage().itemGetPopNoFlg = 1;
-            stage().getItem(itemNo);
+            stage().giveSilently(itemNo);
             settle();
         }
     }
@@ -137,8 +144,8 @@ protected:
 
 TEST_F(GameSceneTest, TheCardHoldsTheStageAndLetsGoHalfWayThroughItsFade) {
     begin(ROSE, FRESH);
-    stage().rightMoveFlg = 1;
-    stage().leftBtnOffFlg = 1;
+    stage().gotoRightScreen();
+    stage().hideArrow(STAGE_BASE::Arrow::Left);
     EXPECT_EQ(tickUntil([&] { return stage()._step == STAGE_BASE::STEP_GAME; }), 12 + 48 + 36 + 6);
     EXPECT_EQ(stage().ticks, 0);
     EXPECT_EQ(timesPlayed("SE_SASA"), 1);
@@ -226,7 +233,7 @@ TEST_F(GameSceneTest, SlidesBetweenTilesAndOffersTheButtonsThatFit) {
 TEST_F(GameSceneTest, APopupFreezesASlide) {
     enter(MONEY, FRESH);
     EXPECT_EQ(stage().x(), -370);
-    stage().leftMoveFlg = 1;
+    stage().gotoLeftScreen();
     tap(*screen().child("headerPop.header._menuBtn"));
     settle();
     EXPECT_DOUBLE_EQ(stage().x(), -370 * 0.6);
@@ -236,7 +243,39 @@ TEST_F(GameSceneTest, APopupFreezesASlide) {
     EXPECT_EQ(stage().x(), 0);
 }
 
+TEST_F(GameSceneTest, ArrowsHeldForAnActionComeBackAsTheyWere) {
+    enter(ROSE);
+    stage().hideArrow(STAGE_BASE::Arrow::Left);
+    tick();
+    ASSERT_TRUE(shown("rightBtn"));
+    stage().holdArrows();
+    tick();
+    EXPECT_FALSE(shown("rightBtn"));
+    stage().returnArrows();
+    tick();
+    EXPECT_TRUE(shown("rightBtn"));
+    EXPECT_FALSE(shown("leftBtn"));
+
+    stage().holdArrows();
+    tick();
+    stage().enterStep(STAGE_BASE::STEP_BAD);
+    stage().returnArrows();
+    tick();
+    EXPECT_FALSE(shown("rightBtn")) << "an ending keeps them hidden";
+}
+
 // Items
+
+TEST_F(GameSceneTest, EachSilentHandOutStaysSilent) {
+    enter(CHIKOKU);
+    stage().giveSilently(1);
+    stage().giveSilently(2);
+    stage().getItem(3);
+    settle();
+    closeNotice();
+    EXPECT_THAT(items(), ElementsAre(1, 2, 3));
+    EXPECT_THAT(stage().noticed, ElementsAre(3));
+}
 
 TEST_F(GameSceneTest, QuickHandOutsComeOneNoticeAtATime) {
     enter(CHIKOKU);
@@ -288,7 +327,7 @@ TEST_F(GameSceneTest, SynthesisFindsIngredientsThatAreDraggedOrStillToCome) {
     give({1, 5});
     pickUp(1);
     stage().getItem(2);
-    stage().GOSEI_ARR = {3, 1, 2};
+    stage().synthesize(3, {1, 2});
     settle();
     letGo(ON_TARGET);
     closeNotice();
@@ -328,7 +367,7 @@ TEST_F(GameSceneTest, TheCapsuleStagesThirdItemComesInTwosWhenBothFit) {
 TEST_F(GameSceneTest, AnEndingClearsTheScreenAndIsSavedAtOnce) {
     enter(ROSE);
     give({1});
-    stage()._step = STAGE_BASE::STEP_CLEAR;
+    stage().enterStep(STAGE_BASE::STEP_CLEAR);
     tick();
     stage().gotoResult("CLEAR1");
     tick(15);

@@ -18,8 +18,6 @@ namespace {
 
 constexpr const char* UNIMPLEMENTED = "UNIMPLEMENTED_BMP";
 constexpr const char* SAMPLE_ITEM = "ITEM_BMP_SAMPLE";
-constexpr std::array<std::string_view, 8> hasClearBmpStages{"STICKER", "SCIENCE", "SANPO",  "ROSE",
-                                                            "ROBOT",   "GEKI",    "FRIEND", "LAST"};
 
 std::string keyAtScale(const std::string& name, double scale) {
     return name + "_" + corvale::Str::fromNumber(scale * 100);
@@ -72,7 +70,7 @@ rt::PicturePtr BitmapDataMaster::getStageBmp(int stageNo, int n, double scale, b
     std::string name = UNIMPLEMENTED;
     if (!isBeyondLastStage(stageNo)) {
         const std::string tag = main.tables->getStageTag(stageNo);
-        const bool looksCleared = cleared && std::ranges::count(hasClearBmpStages, tag) > 0;
+        const bool looksCleared = cleared && std::ranges::count(CLEARED_LOOK_STAGES, tag) > 0;
         name = "STAGE_BMP_" + tag + (looksCleared ? "_CLEAR_" : "_") + std::to_string(n);
     }
     rt::PicturePtr& entry = scaled(keyAtScale(name, scale), name, scale);

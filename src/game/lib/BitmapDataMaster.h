@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "runtime/draw/Picture.h"
 
@@ -14,6 +16,9 @@ class Main;
 class BitmapDataMaster {
 public:
     static constexpr const char* stickerTag = "STICKER_BMP_";
+    /// The stages whose card looks different once they are cleared.
+    static constexpr std::array<std::string_view, 8> CLEARED_LOOK_STAGES{
+        "STICKER", "SCIENCE", "SANPO", "ROSE", "ROBOT", "GEKI", "FRIEND", "LAST"};
 
     explicit BitmapDataMaster(Main& main) : main(main) {}
 

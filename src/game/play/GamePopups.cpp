@@ -9,12 +9,14 @@
 #include "game/pop/HintPop.h"
 #include "game/pop/ItemGetPop.h"
 #include "game/pop/MenuPop.h"
+#include "game/pop/MiniGameAdPop.h"
 #include "game/pop/ResultPop.h"
 #include "game/pop/SettingPop.h"
 #include "game/pop/SharePop.h"
 #include "game/pop/StageSharePop.h"
 #include "game/pop/StickerPop.h"
 #include "game/stage/STAGE_BASE.h"
+#include "game/system/AdManager.h"
 #include "runtime/Player.h"
 
 namespace game {
@@ -42,6 +44,7 @@ Pop& GamePopups::onTop(rt::Ref<Pop>& pop) {
 
 void GamePopups::_remove() {
     pendingPause.reset();
+    lifetime.revoke();
     for (const auto& pop : std::exchange(built, {})) {
         pop->_remove();
         pop->removeFromParent();
@@ -141,6 +144,7 @@ bool GamePopups::pump() {
     if (stickerPopHint) stickerPopHint->_loop();
     if (stageSharePop) stageSharePop->_loop();
     if (sharePop) sharePop->_loop();
+    serveContinueOffer();
     if (resultPop) serveResult();
     if (menuPop) serveMenu();
     return settingPop && settingPop->_loop();
@@ -161,6 +165,42 @@ void GamePopups::serveMenu() {
         case MenuPop::OPEN_SHARE: return openStageShare();
         case MenuPop::OPEN_STICKERS: return openMissingStickers();
     }
+}
+
+void GamePopups::serveContinueOffer() {
+    STAGE_BASE& stage = run.stage;
+    if (miniGameAdPop) {
+        // A pause asked for in the frame in which the offer opened comes first.
+        if (stage._step == STAGE_BASE::STEP_STOP) {
+            miniGameAdPop->removeFromParent();
+        } else {
+            if (!miniGameAdPop->parent()) run.screen.addChild(miniGameAdPop);
+            miniGameAdPop->_loop();
+            if (std::exchange(miniGameAdPop->adFlg, 0) > 0) requestContinue();
+        }
+    }
+    // Opened after the others' turn, so that its first frame comes with the next tick.
+    if (std::exchange(stage.requests.continueOfferFlg, 0) == 0) return;
+    const bool isNew = !miniGameAdPop;
+    onTop(miniGameAdPop);
+    if (isNew) miniGameAdPop->setCallBackFunction([this] { run.stage.callBackContinue(false); });
+    miniGameAdPop->_open();
+}
+
+void GamePopups::requestContinue() {
+    if (run.main.adManager->isNoAdMode()) return adCallBack(VideoAdResult::FINISHED);
+    miniGameAdPop->changeAdBtnEnabled(false);
+    run.main.adManager->playRewardedAd("MinigameRetry",
+                                       lifetime.guard([this](const auto& result) { adCallBack(result); }));
+}
+
+void GamePopups::adCallBack(std::string_view result) {
+    const bool isGranted = result == VideoAdResult::FINISHED;
+    miniGameAdPop->changeAdBtnEnabled(!isGranted);
+    if (!isGranted) return;
+    miniGameAdPop->dogaCloseCommon();
+    run.stage.callBackContinue(true);
+    run.main.pro->skipFlg = 1;
 }
 
 bool GamePopups::takeNoticeClosing() {

@@ -15,6 +15,7 @@ class CameraPop;
 class HintPop;
 class ItemGetPop;
 class MenuPop;
+class MiniGameAdPop;
 class ResultPop;
 class SettingPop;
 class SharePop;
@@ -52,6 +53,7 @@ public:
     rt::Ref<StageSharePop> stageSharePop;
     rt::Ref<SharePop> sharePop;
     rt::Ref<StickerPop> stickerPopHint;
+    rt::Ref<MiniGameAdPop> miniGameAdPop;
 
 private:
     /// Builds the popup if need be, at the depth of that placeholder.
@@ -72,11 +74,16 @@ private:
     void openStageShare();
     void openStickerShare(int stickerNo);
     void openMissingStickers();
+    /// The mini game's offer to go on after a miss, through a rewarded video where ads are shown.
+    void serveContinueOffer();
+    void requestContinue();
+    void adCallBack(std::string_view result);
 
     StageRun run;
     std::vector<rt::Ref<BasePop>> built;
     bool stagepauseFlg = false;
     rt::Subscription pendingPause;
+    rt::Lifetime lifetime;
 };
 
 }  // namespace game

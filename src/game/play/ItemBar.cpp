@@ -62,9 +62,9 @@ std::vector<int> ItemBar::items() const {
 }
 
 bool ItemBar::isBusy() const {
-    const bool isAskedToMove =
-        isItemBoxUp ? run.stage.itemBoxDownFlg > 0 : run.stage.itemBoxUpFlg > 0 && itemNum > 0;
-    return itemBoxPop->isPlaying() || isAskedToMove || canGrant() || !run.stage.GOSEI_ARR.empty();
+    const bool isAskedToMove = isItemBoxUp ? run.stage.requests.itemBoxDownFlg > 0
+                                           : run.stage.requests.itemBoxUpFlg > 0 && itemNum > 0;
+    return itemBoxPop->isPlaying() || isAskedToMove || canGrant() || !run.stage.requests.GOSEI_ARR.empty();
 }
 
 bool ItemBar::takeRelease() {
@@ -77,7 +77,7 @@ void ItemBar::serve(bool released) {
     if (canGrant() && !itemBoxPop->isPlaying() && !popups.holdsStage()) getItem1();
     if (popups.takeNoticeClosing()) raiseBox();
     // An ingredient may still be on its way into the bar.
-    if (!run.stage.GOSEI_ARR.empty() && !canGrant()) itemGosei();
+    if (!run.stage.requests.GOSEI_ARR.empty() && !canGrant()) itemGosei();
     serveBoxRequests();
 }
 
@@ -124,7 +124,7 @@ void ItemBar::parkDraggedIcon() {
 // Items coming and going
 
 bool ItemBar::canGrant() const {
-    const int itemNo = run.stage.getItemNo;
+    const int itemNo = run.stage.requests.getItemNo;
     const int slotsNeeded = itemNo == run.quirks.pairedItem ? 2 : 1;
     return itemNo > 0 && itemNum + slotsNeeded <= itemMax;
 }
@@ -132,7 +132,7 @@ bool ItemBar::canGrant() const {
 void ItemBar::getItem1() {
     STAGE_BASE& stage = run.stage;
     const bool isUnderWay = stage._step != 0 && stage._step != STAGE_BASE::STEP_OP;
-    const bool withNotice = std::exchange(stage.itemGetPopNoFlg, 0) != 1 && isUnderWay;
+    const bool withNotice = std::exchange(stage.requests.itemGetPopNoFlg, 0) != 1 && isUnderWay;
     const int itemNo = stage.takeItem();
     getItem2(itemNo, withNotice);
     if (itemNo == run.quirks.pairedItem) getItem2(itemNo, false);
@@ -152,7 +152,7 @@ void ItemBar::itemExchange(int useItemListNo) {
 
 void ItemBar::itemGosei() {
     if (isDragging()) returnDraggedItem();
-    const std::vector<int> recipe = std::exchange(run.stage.GOSEI_ARR, {});
+    const std::vector<int> recipe = std::exchange(run.stage.requests.GOSEI_ARR, {});
     for (auto ingredient = recipe.begin() + 1; ingredient != recipe.end(); ++ingredient) {
         for (int slotNo = 1; slotNo <= itemNum; ++slotNo) {
             if (slot(slotNo).itemNo() == *ingredient) itemExchange(slotNo);
@@ -166,13 +166,13 @@ void ItemBar::itemGosei() {
 void ItemBar::serveBoxRequests() {
     STAGE_BASE& stage = run.stage;
     const bool isEnding = stage._step == STAGE_BASE::STEP_CLEAR || stage._step == STAGE_BASE::STEP_BAD;
-    if ((isEnding || stage.itemBoxDownFlg > 0) && itemBoxPop->currentFrame() == RAISED_FRAME) {
-        stage.itemBoxDownFlg = 0;
+    if ((isEnding || stage.requests.itemBoxDownFlg > 0) && itemBoxPop->currentFrame() == RAISED_FRAME) {
+        stage.requests.itemBoxDownFlg = 0;
         lowerBox();
         catchItem->hide();
     }
-    if (stage.itemBoxUpFlg > 0 && itemNum > 0 && !isItemBoxUp) {
-        stage.itemBoxUpFlg = 0;
+    if (stage.requests.itemBoxUpFlg > 0 && itemNum > 0 && !isItemBoxUp) {
+        stage.requests.itemBoxUpFlg = 0;
         itemBoxPop->show();
         raiseBox();
         catchItem->setVisible(isDragging());

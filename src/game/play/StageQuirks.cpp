@@ -4,9 +4,12 @@
 
 namespace game {
 
-const StageQuirks& StageQuirks::of(std::string_view stageTag) {
+namespace {
+
+const std::map<std::string_view, StageQuirks>& quirks() {
+    using RetryMusic = StageQuirks::RetryMusic;
+    using AtCheckpoint = StageQuirks::AtCheckpoint;
     constexpr double TILE_STANDARD_POS_X_MONEY = -370;
-    static const StageQuirks NONE;
     static const std::map<std::string_view, StageQuirks> QUIRKS{
         {"MONEY", {.secondTileX = TILE_STANDARD_POS_X_MONEY}},
         {"GACHA", {.startItems = {1, 3, 3}, .startItemsCheckpoint = 1, .pairedItem = 3, .pairPicture = 4}},
@@ -24,8 +27,21 @@ const StageQuirks& StageQuirks::of(std::string_view stageTag) {
           .retryMusic = RetryMusic::Main}},
         {"ROBOT", {.retryMusic = RetryMusic::Main}},
     };
-    const auto found = QUIRKS.find(stageTag);
-    return found == QUIRKS.end() ? NONE : found->second;
+    return QUIRKS;
+}
+
+}  // namespace
+
+const StageQuirks& StageQuirks::of(std::string_view stageTag) {
+    static const StageQuirks NONE;
+    const auto found = quirks().find(stageTag);
+    return found == quirks().end() ? NONE : found->second;
+}
+
+std::vector<std::string_view> StageQuirks::tags() {
+    std::vector<std::string_view> tags;
+    for (const auto& [tag, quirk] : quirks()) tags.push_back(tag);
+    return tags;
 }
 
 }  // namespace game

@@ -18,6 +18,8 @@ struct StageQuirks {
     };
 
     static const StageQuirks& of(std::string_view stageTag);
+    /// The stages that have quirks.
+    static std::vector<std::string_view> tags();
 
     std::vector<int> startItems;
     std::optional<int> startItemsCheckpoint;  ///< The start items come only at this checkpoint.

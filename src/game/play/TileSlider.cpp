@@ -89,16 +89,30 @@ void TileSlider::showButtonsOnArrival() {
 
 void TileSlider::serveArrowRequests() {
     STAGE_BASE& stage = run.stage;
-    if (std::exchange(stage.rightBtnOffFlg, 0) > 0) rightBtn->hide();
-    if (std::exchange(stage.leftBtnOffFlg, 0) > 0) leftBtn->hide();
-    if (std::exchange(stage.rightBtnOnFlg, 0) > 0) rightBtn->show();
-    if (std::exchange(stage.leftBtnOnFlg, 0) > 0) leftBtn->show();
+    if (std::exchange(stage.requests.arrowsHoldFlg, 0) > 0) {
+        heldArrows = {leftBtn->visible(), rightBtn->visible()};
+        leftBtn->hide();
+        rightBtn->hide();
+    }
+    // Only where play goes on: an ending keeps them hidden.
+    const int step = stage._step;
+    const bool isInPlay = step == STAGE_BASE::STEP_GAME || step == STAGE_BASE::STEP_STOP;
+    if (std::exchange(stage.requests.arrowsReturnFlg, 0) > 0 && heldArrows && isInPlay) {
+        leftBtn->setVisible(heldArrows->first);
+        rightBtn->setVisible(heldArrows->second);
+    }
+    if (std::exchange(stage.requests.rightBtnOffFlg, 0) > 0) rightBtn->hide();
+    if (std::exchange(stage.requests.leftBtnOffFlg, 0) > 0) leftBtn->hide();
+    if (std::exchange(stage.requests.rightBtnOnFlg, 0) > 0) rightBtn->show();
+    if (std::exchange(stage.requests.leftBtnOnFlg, 0) > 0) leftBtn->show();
 }
 
 bool TileSlider::isBusy() const {
     const STAGE_BASE& stage = run.stage;
-    return isSliding() || stage.rightMoveFlg || stage.leftMoveFlg || stage.rightBtnOnFlg ||
-           stage.leftBtnOnFlg || stage.rightBtnOffFlg || stage.leftBtnOffFlg;
+    const StageRequests& asked = stage.requests;
+    return isSliding() || asked.rightMoveFlg || asked.leftMoveFlg || asked.rightBtnOnFlg ||
+           asked.leftBtnOnFlg || asked.rightBtnOffFlg || asked.leftBtnOffFlg || asked.arrowsHoldFlg ||
+           asked.arrowsReturnFlg;
 }
 
 void TileSlider::takeTileFromStage() {

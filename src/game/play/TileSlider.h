@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "game/play/StageRun.h"
 #include "runtime/Ref.h"
@@ -50,6 +51,8 @@ private:
     int TILE_STANDARD_NO;  ///< Where a retry starts, and where the start button is.
     int tileNowNo;
     std::optional<Slide> slide;
+    /// Which arrows were shown when an action hid them: left, right.
+    std::optional<std::pair<bool, bool>> heldArrows;
 };
 
 }  // namespace game

@@ -19,7 +19,6 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view MINI_GAME_TAG = "RALLY";
 constexpr int TROPHY_ENTRY_FRAME = 2;
 constexpr double AWARD_FLIGHT = 356;
 constexpr double AWARD_WAIT_SECONDS = 1.5;

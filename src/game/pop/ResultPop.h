@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/lib/MyMove.h"
 #include "game/mc/StickerAward.h"
@@ -21,6 +22,8 @@ public:
     static constexpr int OPEN_HINT = 1;
     static constexpr int OPEN_SHARE = 2;
     static constexpr int OPEN_STICKER_SHARE = 100;  ///< Plus the sticker's number.
+    /// The stage whose result shows a score and a trophy.
+    static constexpr std::string_view MINI_GAME_TAG = "RALLY";
 
     /// The symbol of an ending's picture. Only bad endings have variants; `patern` 0 is none.
     static std::string illustrationName(const std::string& stageTag, std::string_view endTag, int patern);

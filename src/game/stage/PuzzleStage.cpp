@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "corvale/utility/McUtil.h"
-#include "game/Main.h"
-#include "game/lib/Pro.h"
-#include "game/lib/SoundMaster.h"
+#include "game/ButtonManager.h"
 #include "game/mc/ItemMC.h"
 #include "game/system/MyClickManager.h"
 
@@ -13,14 +11,21 @@ namespace game {
 
 using corvale::McUtil;
 
+namespace {
+/// Keys of the zooms' close areas, above any stage's own.
+constexpr int ZOOM_BACK_KEY = 9000;
+constexpr double DIMMED_ALPHA = 0.5;
+constexpr double PRESSED_LIGHTNESS = -0.3;
+}  // namespace
+
 void PuzzleStage::_start() {
     STAGE_BASE::_start();
     setUp();
-    isRetry() ? setDefault() : setOp();
+    isRetry() && !playsOpeningOnRetry() ? setDefault() : setOp();
 }
 
 void PuzzleStage::_remove() {
-    main.myClickManager->removeEventListenerAll(*this);
+    clicks().removeEventListenerAll(*this);
     McUtil::stopAllClips(*this);
     STAGE_BASE::_remove();
 }
@@ -28,29 +33,61 @@ void PuzzleStage::_remove() {
 void PuzzleStage::play_loop() {
     STAGE_BASE::play_loop();
     // A tap is used in the frame after it or never.
-    const int key = std::exchange(hiteventKey, 0);
+    int key = std::exchange(hiteventKey, 0);
+    if (_step == 0 || _step == STEP_STOP) return;
+    if (inputGate > 0) {
+        --inputGate;
+        key = 0;
+    }
+    runTick(key);
+    countHold();
+}
+
+void PuzzleStage::runTick(int key) {
+    onEveryTick();
+    followLabels();
+    for (const ClipRef& clip : companions) {
+        if (isPlayingAnimation(clip)) soundControler(clip->currentLabel());
+    }
+    if (isFadingInStep) followFade();
+    if (_step != STEP_GAME) followWatches(false);
     switch (_step) {
-        case 0:
-        case STEP_STOP:
         case STEP_DELAY:
         case STEP_END: return;
-        case STEP_GAME: return playGame(key);
-        case STEP_OP:
+        case STEP_GAME: playGame(key); return followEndTarget();
         case STEP_BAD:
-        case STEP_CLEAR: return followEndTarget();
+        case STEP_CLEAR: onEndingFrame(); [[fallthrough]];
+        case STEP_OP: return followEndTarget();
         case STEP_BAD_RESULT:
         case STEP_CLEAR_RESULT: return onEpilogueFrame(key);
-        default: return onOwnStep(isMoving ? 0 : key);
+        default: onOwnStep(isMoving ? 0 : key); return followEndTarget();
     }
 }
 
 void PuzzleStage::playGame(int key) {
-    if (key != 0 && takesInput()) onTap(key);
-    for (auto& [zoom, onClosed] : zooms) {
+    if (key != 0 && takesInput() && !tapZoomBack(key)) onTap(key);
+    for (auto& [zoom, onClosed, backKey] : zooms) {
         if (zoom.finishClosing() && onClosed) onClosed();
     }
+    followWatches(true);
+    onGameFrame();
+}
+
+bool PuzzleStage::tapZoomBack(int key) {
+    for (auto& entry : zooms) {
+        if (entry.backKey != key) continue;
+        if (entry.zoom.isReady()) {
+            playSE("SE_BUTTON");
+            entry.zoom.close();
+        }
+        return true;
+    }
+    return false;
+}
+
+void PuzzleStage::followWatches(bool inGame) {
     for (auto action = watched.begin(); action != watched.end();) {
-        if (hasArrived(*action)) {
+        if ((inGame || action->how.inAnyStep) && hasArrived(*action)) {
             const Script done = std::move(action->next);
             action = watched.erase(action);
             if (done) done();
@@ -58,7 +95,14 @@ void PuzzleStage::playGame(int key) {
             ++action;
         }
     }
-    onGameFrame();
+}
+
+void PuzzleStage::followLabels() {
+    for (LabelScript& entry : labelScripts) {
+        const bool isThere = isMachFrame(entry.clip, entry.label);
+        if (isThere && !std::exchange(entry.wasThere, true)) entry.script();
+        if (!isThere) entry.wasThere = false;
+    }
 }
 
 void PuzzleStage::onEpilogueFrame(int) {
@@ -68,11 +112,14 @@ void PuzzleStage::onEpilogueFrame(int) {
 
 void PuzzleStage::followFade() {
     const FadeMng::Mode mode = fadeMng.value().GetFadeMode();
+    if (mode == FadeMng::FADE_MODE_END) isFadingInStep = false;
     // A copy, since a cue may start the next epilogue.
     const Script cue = mode == FadeMng::FADE_MODE_RETURN      ? epilogue.onCovered
                        : mode == FadeMng::FADE_MODE_ANIMSTART ? epilogue.onUncovering
                        : mode == FadeMng::FADE_MODE_END       ? epilogue.onUncovered
                                                               : Script{};
+    if (mode == FadeMng::FADE_MODE_ANIMSTART && !epilogue.music.track.empty())
+        playMusic(epilogue.music.track);
     if (cue) cue();
 }
 
@@ -85,15 +132,17 @@ void PuzzleStage::followEndTarget() {
     if (const Script next = std::exchange(awaited, {}).next) next();
 }
 
-PuzzleStage::Wait PuzzleStage::makeWait(const ClipRef& clip, Until until, Script next) {
+PuzzleStage::Wait PuzzleStage::makeWait(const ClipRef& clip, Until until, Script next, Watch how) {
     // Better an error now than a stage that waits for ever.
-    if (until.framesBeforeEnd < 0) clip->frameOf(until.label);
-    return {clip, std::move(until), std::move(next)};
+    if (until.framesBeforeEnd < 0 && !until.condition && !until.never) clip->frameOf(until.label);
+    return {clip, std::move(until), std::move(next), how};
 }
 
 bool PuzzleStage::hasArrived(const Wait& pending) {
-    const auto& [clip, until, next] = pending;
-    soundControler(clip->currentLabel());
+    const auto& [clip, until, next, how] = pending;
+    if (!how.silent) soundControler(clip->currentLabel());
+    if (until.never) return false;
+    if (until.condition) return until.condition();
     if (!until.label.empty() && isMachFrame(clip, until.label)) return true;
     if (until.framesBeforeEnd == 0) return isFinishedAnimation(clip);
     return clip->visible() && clip->currentFrame() == clip->totalFrames() - until.framesBeforeEnd;
@@ -104,9 +153,15 @@ bool PuzzleStage::hitCheck(const ItemMC& item) {
 }
 
 bool PuzzleStage::isBusy() const {
-    const auto zoomMoves = [](const auto& entry) { return entry.first.isMoving(); };
-    const bool isActing = !watched.empty() || std::ranges::any_of(zooms, zoomMoves);
+    const auto zoomMoves = [](const ZoomEntry& entry) { return entry.zoom.isMoving(); };
+    const bool isWatching = std::ranges::any_of(watched, [](const Wait& w) { return !w.until.never; });
+    const bool isActing = isWatching || std::ranges::any_of(zooms, zoomMoves);
     return STAGE_BASE::isBusy() || (_step == STEP_GAME && isActing);
+}
+
+bool PuzzleStage::isActing() const {
+    const auto isOpen = [](const ZoomEntry& entry) { return entry.zoom.isOpen(); };
+    return isMoving || isMoveTile() || std::ranges::any_of(zooms, isOpen);
 }
 
 void PuzzleStage::bindTaps(std::initializer_list<std::pair<ClipRef, int>> keys) {
@@ -138,104 +193,167 @@ void PuzzleStage::playFromSecondFrame(const ClipRef& clip) {
     clip->gotoAndPlay(2);
 }
 
-void PuzzleStage::playSE(const std::string& name) {
-    main.soundMaster->playSE(name);
-}
-
-void PuzzleStage::stopSE(const std::string& name) {
-    main.soundMaster->stopSE(name);
-}
-
-void PuzzleStage::stopAllSE() {
-    main.soundMaster->stopSEAll();
-}
-
-int PuzzleStage::seconds(double count) const {
-    return static_cast<int>(main.fps * count);
-}
-
-bool PuzzleStage::isRetry() const {
-    return main.pro->getRetryFlg() > 0;
-}
-
 void PuzzleStage::playOpening(const ClipRef& clip, int waitFrames, Script next) {
     if (!next) next = [this] { setDefault(); };
     clip->show();
-    setDelay(waitFrames, [this, clip, next] {
-        _step = STEP_OP;
+    wait(waitFrames, [this, clip, next] {
+        enterStep(STEP_OP);
         playAndAwait(clip, lastFrame(), next);
     });
 }
 
 void PuzzleStage::beginPlay() {
-    _step = STEP_GAME;
+    enterStep(STEP_GAME);
     skipBtnOff();
 }
 
-void PuzzleStage::runAction(const ClipRef& clip, Clips inPlaceOf, Script done) {
+void PuzzleStage::runAction(const ClipRef& clip, Clips inPlaceOf, Script done, Action how) {
     isMoving = true;
     hideAll(inPlaceOf);
+    if (how.hidesArrows) holdArrows();
+    if (how.dimsStartButton) dimStartButton(true);
     playAnimationAllFromFirstFrame(clip);
-    watch(clip, lastFrame(), [this, clip, replaced = std::vector(inPlaceOf), done = std::move(done)] {
-        resetSymbol(clip);
-        for (const ClipRef& figure : replaced) figure->show();
+    const Until until = how.rest == Action::Rest::OnFrameBeforeLast ? frameBeforeLast() : lastFrame();
+    watch(clip, until, [this, clip, how, replaced = std::vector(inPlaceOf), done = std::move(done)] {
+        if (how.rest == Action::Rest::Hidden) {
+            resetSymbol(clip);
+            for (const ClipRef& figure : replaced) figure->show();
+        } else {
+            McUtil::stopAllClips(clip);
+        }
+        if (how.hidesArrows) returnArrows();
+        if (how.dimsStartButton) dimStartButton(false);
         isMoving = false;
         if (done) done();
     });
 }
 
-void PuzzleStage::watch(const ClipRef& clip, Until until, Script done) {
-    watched.push_back(makeWait(clip, std::move(until), std::move(done)));
+void PuzzleStage::holdAction(const ClipRef& clip, Clips inPlaceOf, Script done, bool onFrameBeforeLast) {
+    using enum Action::Rest;
+    runAction(clip, inPlaceOf, std::move(done),
+              {.rest = onFrameBeforeLast ? OnFrameBeforeLast : OnLastFrame});
+}
+
+void PuzzleStage::watch(const ClipRef& clip, Until until, Script done, Watch how) {
+    watched.push_back(makeWait(clip, std::move(until), std::move(done), how));
+}
+
+void PuzzleStage::stopWatching(const ClipRef& clip) {
+    std::erase_if(watched, [&clip](const Wait& pending) { return pending.clip == clip; });
+}
+
+void PuzzleStage::onLabel(const ClipRef& clip, std::string label, Script script) {
+    clip->frameOf(label);
+    labelScripts.push_back({clip, std::move(label), std::move(script)});
+}
+
+void PuzzleStage::soundAlongside(Clips clips) {
+    companions.insert(companions.end(), clips);
 }
 
 Zoom& PuzzleStage::addZoom(Zoom zoom, Script onClosed) {
-    return zooms.emplace_back(std::move(zoom), std::move(onClosed)).first;
+    const int backKey = zoom.closesByBack() ? ZOOM_BACK_KEY + static_cast<int>(zooms.size()) : 0;
+    if (backKey != 0) SetClipEventAtKey(zoom.backArea(), backKey);
+    return zooms.emplace_back(std::move(zoom), std::move(onClosed), backKey).zoom;
 }
 
-void PuzzleStage::synthesize(int product, std::initializer_list<int> ingredients) {
-    const auto isFound = [this](int item) { return ITEM_GET_ARR.at(item) > 0; };
-    if (isFound(product) || !std::ranges::all_of(ingredients, isFound)) return;
-    ITEM_GET_ARR.at(product) = 1;
-    GOSEI_ARR = {product};
-    GOSEI_ARR.insert(GOSEI_ARR.end(), ingredients);
+// The start button
+
+void PuzzleStage::offerStartButton(bool offered) {
+    setNoStartBtn(!offered);
+    if (startBtn) startBtn->setVisible(offered);
 }
+
+void PuzzleStage::dimStartButton(bool dimmed) {
+    if (!startBtn) return;
+    startBtn->setAlpha(dimmed ? DIMMED_ALPHA : 1);
+    dimmed ? McUtil::disableTap(startBtn) : McUtil::enableTap(startBtn);
+}
+
+bool PuzzleStage::acceptStart() {
+    if (_step != STEP_GAME || isActing()) return false;
+    offerStartButton(false);
+    return true;
+}
+
+// Areas
+
+void PuzzleStage::setUpAreas(Areas given) {
+    areas = std::move(given);
+    for (const auto& [button, key] : areas.keys) {
+        if (areas.press == Areas::Press::Scales) {
+            buttons().addEventListenerDownUp(
+                *button, lifetime.guard([this, key](const rt::PointerEvent&) { hiteventKey = key; }),
+                ButtonManager::PRESS_SCALE);
+        } else {
+            SetClipEventAtKey(button, key);
+            if (areas.press == Areas::Press::Darkens) clicks().setDownMeido(*button, PRESSED_LIGHTNESS);
+        }
+    }
+    areaNow = -1;
+    const int gate = std::exchange(areas.inputGate, 0);
+    const bool wasMoving = std::exchange(isMoving, false);
+    changeArea(0);
+    isMoving = wasMoving;
+    areas.inputGate = gate;
+}
+
+bool PuzzleStage::changeArea(int areaNo) {
+    if (areaNo == areaNow) return true;
+    if (isActing()) return false;
+    areaNow = areaNo;
+    for (const Area& each : areas.list) {
+        for (const ClipRef& button : each.buttons) button->hide();
+    }
+    const Area& next = areas.list.at(static_cast<std::size_t>(areaNo));
+    setX(next.x);
+    for (const ClipRef& button : next.buttons) button->show();
+    if (next.offersStart) offerStartButton(*next.offersStart);
+    gateInput(areas.inputGate);
+    return true;
+}
+
+// Endings
 
 void PuzzleStage::playBad(int number, const ClipRef& clip, Until until, Script next) {
     badNo = number;
-    _step = STEP_BAD;
+    enterStep(STEP_BAD);
     playAndAwait(clip, std::move(until), std::move(next));
 }
 
 void PuzzleStage::playClear(const ClipRef& clip, Until until, Script next) {
-    _step = STEP_CLEAR;
+    enterStep(STEP_CLEAR);
     playAndAwait(clip, std::move(until), std::move(next));
 }
 
-void PuzzleStage::playEpilogue(Epilogue next) {
-    epilogue = std::move(next);
-    endTarget = nullptr;
-    fadeMng.value().fadeStart(epilogue.speed);
-    _step = badNo > 0 ? STEP_BAD_RESULT : STEP_CLEAR_RESULT;
+void PuzzleStage::setMusicOf(const EpilogueMusic& music) {
+    if (music.fadesOut) fadeOutMusic();
+    if (music.mainAtReport) isMainMusicDue = true;
 }
 
-void PuzzleStage::playClearEpilogue(Epilogue next) {
-    main.soundMaster->stopFadeBGM();
-    next.onUncovering = [this, startScene = std::move(next.onUncovering)] {
-        main.soundMaster->playBGM("BGM_AFTER");
-        if (startScene) startScene();
-    };
+void PuzzleStage::playEpilogue(Epilogue next) {
+    fadeThrough(std::move(next));
+    isFadingInStep = false;
+    endTarget = nullptr;
+    enterStep(badNo > 0 ? STEP_BAD_RESULT : STEP_CLEAR_RESULT);
+}
+
+void PuzzleStage::playClearEpilogue(Epilogue next, EpilogueMusic music) {
+    next.music = std::move(music);
     playEpilogue(std::move(next));
 }
 
-void PuzzleStage::playAndAwait(const ClipRef& clip, Until until, Script next) {
-    awaited = makeWait(clip, std::move(until), std::move(next));
-    endTarget = clip;
-    playAnimationAll(clip);
+void PuzzleStage::fadeThrough(Epilogue cues) {
+    epilogue = std::move(cues);
+    setMusicOf(epilogue.music);
+    fadeMng.value().fadeStart(epilogue.speed);
+    isFadingInStep = true;
 }
 
-void PuzzleStage::wait(int frames, Script next) {
-    delayMax = frames;
-    setDelay(delayMax, std::move(next));
+void PuzzleStage::playAndAwait(const ClipRef& clip, Until until, Script next) {
+    awaited = makeWait(clip, std::move(until), std::move(next), {});
+    endTarget = clip;
+    playAnimationAll(clip);
 }
 
 PuzzleStage::Script PuzzleStage::after(int frames, Script next) {
@@ -247,6 +365,7 @@ PuzzleStage::Script PuzzleStage::reportAfter(int frames) {
 }
 
 void PuzzleStage::report() {
+    if (isMainMusicDue) playMainMusic();
     gotoResult(badNo > 0 ? "BAD" + std::to_string(badNo) : "CLEAR1");
 }
 

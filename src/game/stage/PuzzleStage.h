@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +16,11 @@ namespace game {
 
 /// What all stages do alike, so that a stage's own file holds its puzzle and no more: the step machine, and
 /// the patterns of opening, action, zoom, ending and epilogue. Each pattern plays a clip, sounds its cue
-/// labels until it gets to an awaited frame, and then goes on with a `Script`.
+/// labels until it gets to an awaited frame, and then goes on with a `Script`, once.
+///
+/// A tick: the base counts its delays and the fade; the tap key is taken (and dropped under the action lock,
+/// during a slide and behind the input gate); then, in every step but the pause, `onEveryTick`, the `onLabel`
+/// scripts, the cues of `soundAlongside`, and the step's own work.
 class PuzzleStage : public STAGE_BASE {
 public:
     /// `setUp`, then `setDefault` on a retry and `setOp` otherwise.
@@ -41,15 +47,51 @@ protected:
         bool on(const ClipRef& zone) const { return zone->hitTestBox(point); }
     };
 
-    /// The frame of a visible clip that a pattern waits for.
+    /// The moment that a pattern waits for. Until then the clip's cue labels sound.
     struct Until {
         std::string label = {};   ///< The clip must have it, unless the last frame will do as well.
         int framesBeforeEnd = 0;  ///< Negative: the label alone counts.
+        std::function<bool()> condition = {};  ///< When set, this alone counts.
+        bool never = false;                    ///< Only the cues, until the wait is replaced or dropped.
     };
+    /// Shown on its last frame, where it is stopped.
     static Until lastFrame() { return {}; }
     static Until frameBeforeLast() { return {.framesBeforeEnd = 1}; }
     static Until label(std::string name) { return {std::move(name), -1}; }
     static Until labelOrLastFrame(std::string name = "GOTO_RESULT") { return {std::move(name)}; }
+    /// When something else has happened, such as a slide that has ended.
+    static Until when(std::function<bool()> condition) { return {.condition = std::move(condition)}; }
+    /// Never: for a clip whose cues must sound while something else is awaited.
+    static Until never() { return {.never = true}; }
+
+    /// How a `watch` is followed.
+    struct Watch {
+        bool inAnyStep = false;  ///< Also outside `STEP_GAME`: in an opening, an ending or an own step.
+        bool silent = false;     ///< Its cue labels are not sounded.
+    };
+
+    /// How an action runs.
+    struct Action {
+        enum class Rest { Hidden, OnLastFrame, OnFrameBeforeLast };
+        Rest rest = Rest::Hidden;  ///< Held actions stay shown where they stop, nested clips stopped.
+        bool hidesArrows = false;  ///< The arrows are hidden for its length; those that were shown return.
+        bool dimsStartButton = false;  ///< The start button is greyed for its length.
+    };
+
+    /// The music over an epilogue.
+    struct EpilogueMusic {
+        std::string track = {};     ///< Played as the cover lifts; empty for none.
+        bool fadesOut = false;      ///< The music fades out as the cover rises.
+        bool mainAtReport = false;  ///< The main tune comes back when the ending is reported.
+    };
+    /// The music plays on.
+    static EpilogueMusic keepMusic() { return {}; }
+    /// Faded out, and `track` plays behind the new scene: "BGM_AFTER", or "BGM_GHOST".
+    static EpilogueMusic afterMusic(std::string track = "BGM_AFTER") { return {std::move(track), true}; }
+    /// Faded out, and nothing comes after.
+    static EpilogueMusic noMusic() { return {.fadesOut = true}; }
+    /// Faded out, and the main tune comes back with the report.
+    static EpilogueMusic mainMusicAtReport() { return {.fadesOut = true, .mainAtReport = true}; }
 
     /// What happens under the cover, at the fade's cues.
     struct Epilogue {
@@ -57,9 +99,27 @@ protected:
         Script onCovered = {};     ///< RETURN: change the scene.
         Script onUncovering = {};  ///< ANIMSTART: start the epilogue's clip.
         Script onUncovered = {};   ///< END.
+        EpilogueMusic music = {};
+    };
+
+    /// The places of a stage that moves itself, and its buttons between them.
+    struct Area {
+        double x = 0;                          ///< Where the stage stands.
+        std::vector<ClipRef> buttons = {};     ///< Shown only in this area.
+        std::optional<bool> offersStart = {};  ///< The start button here: offered, withdrawn, or as it is.
+    };
+    struct Areas {
+        enum class Press { Plain, Darkens, Scales };
+        std::vector<Area> list;
+        std::vector<std::pair<ClipRef, int>> keys = {};  ///< The tap key of each area button.
+        /// Darkens: `setDownMeido` −0.3 while pressed; Scales: a press-scale button that latches on release.
+        Press press = Press::Plain;
+        int inputGate = 0;  ///< Taps dropped for so many ticks after a change.
     };
 
     using STAGE_BASE::STAGE_BASE;
+
+    // What a stage says of its own
 
     /// Prepares the clips and binds the tap keys.
     virtual void setUp() = 0;
@@ -67,12 +127,20 @@ protected:
     virtual void onTap(int) {}
     /// A drop in `STEP_GAME`, outside actions and slides; true uses the item up.
     virtual bool onDrop(const Drop&) { return false; }
-    /// Every frame of `STEP_GAME`, after the tap, the zooms and the actions.
+    /// Every frame of `STEP_GAME`, after the tap, the zooms and the watched clips.
     virtual void onGameFrame() {}
     /// Every frame of one of the stage's own steps, with the frame's tap key or 0.
     virtual void onOwnStep(int) {}
     /// Every frame of an epilogue's step, likewise. Follows the fade and the clip of `playEpilogue`.
     virtual void onEpilogueFrame(int key);
+    /// Every tick in every step but the pause, before the step's work: props that live on their own.
+    virtual void onEveryTick() {}
+    /// Every frame of `STEP_BAD` and `STEP_CLEAR`, before the awaited clip is looked at.
+    virtual void onEndingFrame() {}
+    /// True for a stage that plays its opening on a retry too.
+    virtual bool playsOpeningOnRetry() const { return false; }
+
+    // Set-up
 
     void bindTaps(std::initializer_list<std::pair<ClipRef, int>> keys);
     void initAnimations(Clips clips);
@@ -83,40 +151,78 @@ protected:
     static void restartAll(Clips clips);
     /// For a clip that waits unseen on frame 1. Its nested clips are left as they are.
     static void playFromSecondFrame(const ClipRef& clip);
-    void hideArrows() { leftBtnOffFlg = rightBtnOffFlg = 1; }
-    void playSE(const std::string& name);
-    void stopSE(const std::string& name);
-    void stopAllSE();
-    /// Whole frames.
-    int seconds(double count) const;
-    bool isRetry() const;
+
+    // The opening
 
     /// Plays an opening clip, after showing it still for `waitFrames`; then `next`, or else `setDefault`.
     void playOpening(const ClipRef& clip, int waitFrames = 0, Script next = {});
+    /// The last line of `setDefault`: play begins.
     void beginPlay();
 
-    /// Plays the clip from its first frame under the action lock; at its last frame hides it and calls
-    /// `done`. What it stands in for is hidden meanwhile.
-    void runAction(const ClipRef& clip, Clips inPlaceOf, Script done);
-    /// Follows a clip that plays beside the game, without the lock. Only in `STEP_GAME`.
-    void watch(const ClipRef& clip, Until until, Script done);
-    /// The zoom's closing is followed for as long as the stage lives.
+    // Play
+
+    /// An action: plays the clip from its first frame under the action lock; at its last frame hides it (or
+    /// holds it, see `Action`), shows again what it stood in for and calls `done`.
+    void runAction(const ClipRef& clip, Clips inPlaceOf, Script done, Action how);
+    void runAction(const ClipRef& clip, Clips inPlaceOf, Script done) {
+        runAction(clip, inPlaceOf, done, {});
+    }
+    /// A held action: the clip stays on its last frame (or the one before), and what it replaced stays
+    /// hidden.
+    void holdAction(const ClipRef& clip, Clips inPlaceOf, Script done, bool onFrameBeforeLast = false);
+    /// The one way to act when a clip gets somewhere ("when X is on its last frame: …"): `done` runs once,
+    /// on the first tick that finds it there, and the watch ends. Without the lock.
+    void watch(const ClipRef& clip, Until until, Script done, Watch how);
+    void watch(const ClipRef& clip, Until until, Script done) { watch(clip, std::move(until), done, {}); }
+    /// Drops the watches of the clip, such as one that waits for `never`.
+    void stopWatching(const ClipRef& clip);
+    /// Runs `script` once each time the clip comes to the label, in any step but the pause, before the
+    /// step's arrival test; for as long as the stage lives.
+    void onLabel(const ClipRef& clip, std::string label, Script script);
+    /// Sounds the cues of clips that play beside the awaited one (pairs, backdrops) while they are shown and
+    /// playing, in any step.
+    void soundAlongside(Clips clips);
+    /// The zoom's closing is followed for as long as the stage lives. Taps on a zoom built `closedByBack`
+    /// close it here.
     Zoom& addZoom(Zoom zoom, Script onClosed = {});
-    /// Asks for `product` in place of the ingredients, once, when they have all been found.
-    void synthesize(int product, std::initializer_list<int> ingredients);
+    /// True while an action, a slide or an open zoom keeps the stage from a new move.
+    bool isActing() const;
+
+    // The start button (stages whose table row has one)
+
+    /// Offers the button (shown, `noStartBtnFlg` 0) or withdraws it (hidden, 1); safe in `_start`.
+    void offerStartButton(bool offered);
+    /// Greys an offered button (half opacity, taps off) while something runs; false restores it.
+    void dimStartButton(bool dimmed);
+    /// The first line of `goToStartGame`: false while acting or a zoom is open; else withdraws the button.
+    bool acceptStart();
+
+    // Areas (stages that move themselves)
+
+    /// Binds the area buttons and shows area 0.
+    void setUpAreas(Areas areas);
+    /// Moves to the area, stores it, swaps the buttons and applies its start-button policy. False, and
+    /// nothing happens, while acting; true at once when already there.
+    bool changeArea(int areaNo);
+    int area() const { return areaNow; }
+    /// Drops taps for so many ticks.
+    void gateInput(int ticks) { inputGate = std::max(inputGate, ticks); }
+
+    // Endings
 
     /// These play the clip on from where it stands. "GOTO_LEFT" and "GOTO_RIGHT" in it slide the screen.
     void playBad(int number, const ClipRef& clip, Until until, Script next);
     void playClear(const ClipRef& clip, Until until, Script next);
     /// Starts the fade and enters the epilogue's step.
     void playEpilogue(Epilogue epilogue);
-    /// Likewise, and the music fades out, to come back as the epilogues' tune with the new scene.
-    void playClearEpilogue(Epilogue epilogue);
-    /// Plays the clip as `endTarget` of the present step.
+    /// Likewise, with "BGM_AFTER" or the music given.
+    void playClearEpilogue(Epilogue epilogue, EpilogueMusic music);
+    void playClearEpilogue(Epilogue epilogue) { playClearEpilogue(std::move(epilogue), afterMusic()); }
+    /// A fade in the present step, such as a change of section in an own step.
+    void fadeThrough(Epilogue cues);
+    /// Plays the clip as `endTarget`, followed in any step but the delay and the end, until `until`.
     void playAndAwait(const ClipRef& clip, Until until, Script next);
-    /// Waits and then runs `next`; 0 frames run it at once.
-    void wait(int frames, Script next);
-    /// A script that does so.
+    /// A script that waits and then runs `next`.
     Script after(int frames, Script next);
     /// A script that waits and then reports the ending that was begun.
     Script reportAfter(int frames);
@@ -129,19 +235,42 @@ private:
         ClipRef clip;
         Until until;
         Script next;
+        Watch how = {};
+    };
+    struct LabelScript {
+        ClipRef clip;
+        std::string label;
+        Script script;
+        bool wasThere = false;
+    };
+    struct ZoomEntry {
+        Zoom zoom;
+        Script onClosed;
+        int backKey;
     };
 
-    static Wait makeWait(const ClipRef& clip, Until until, Script next);
+    static Wait makeWait(const ClipRef& clip, Until until, Script next, Watch how);
     bool hasArrived(const Wait& pending);
     bool takesInput() const { return _step == STEP_GAME && !isMoving && !isMoveTile(); }
+    void runTick(int key);
+    bool tapZoomBack(int key);
+    void followWatches(bool inGame);
+    void followLabels();
     void playGame(int key);
     void followFade();
     void followEndTarget();
+    void setMusicOf(const EpilogueMusic& music);
 
     Wait awaited;  ///< Counts while its clip is `endTarget`.
     std::list<Wait> watched;
-    std::list<std::pair<Zoom, Script>> zooms;
+    std::list<LabelScript> labelScripts;
+    std::vector<ClipRef> companions;
+    std::list<ZoomEntry> zooms;
     Epilogue epilogue;
+    bool isFadingInStep = false;
+    bool isMainMusicDue = false;  ///< Comes back with the report.
+    Areas areas;
+    int areaNow = -1;
 };
 
 }  // namespace game

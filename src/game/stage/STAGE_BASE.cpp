@@ -5,10 +5,15 @@
 #include <ranges>
 
 #include "corvale/utility/Delay.h"
+#include "corvale/utility/Device.h"
 #include "corvale/utility/McUtil.h"
+#include "game/ButtonManager.h"
 #include "game/Main.h"
+#include "game/lib/Pro.h"
 #include "game/lib/SoundMaster.h"
+#include "game/system/AdManager.h"
 #include "game/system/MyClickManager.h"
+#include "game/system/SceneController.h"
 
 namespace game {
 
@@ -55,12 +60,17 @@ void STAGE_BASE::play_loop() {
     if (delay) delay->playLoop();
 }
 
+void STAGE_BASE::countHold() {
+    if (!afterHold || ++delayFrame < delayMax) return;
+    std::exchange(afterHold, {})();
+}
+
 void STAGE_BASE::_remove() {
     lifetime.revoke();
     ANIM_MC_ARR.clear();
     MOVE_ANIM_MC_ARR.clear();
-    REMOVE_MC_ARR.clear();
-    GOSEI_ARR.clear();
+    requests.GOSEI_ARR.clear();
+    afterHold = {};
     startBtn = endTarget = nullptr;
     if (fadeMng) fadeMng->_remove();
     if (delay) delay->dispose();
@@ -85,7 +95,7 @@ void STAGE_BASE::mcAllStop() {
     }
     isStagePause = isPlaying();
     stop();
-    stepBeforePause = std::exchange(_step, STEP_STOP);
+    stepBeforePause = std::exchange(currentStep, STEP_STOP);
 }
 
 void STAGE_BASE::pauseChildren(const rt::Container& container) {
@@ -110,7 +120,7 @@ void STAGE_BASE::mcMove() {
         if (clip->visible()) clip->play();
     }
     if (std::exchange(isStagePause, false)) play();
-    _step = stepBeforePause;
+    currentStep = stepBeforePause;
 }
 
 void STAGE_BASE::initAllClips(const rt::Container& container, const std::vector<std::string>& excluded) {
@@ -123,10 +133,7 @@ void STAGE_BASE::initAllClips(const rt::Container& container, const std::vector<
 }
 
 void STAGE_BASE::initClip(const ClipRef& clip, const std::string& role) {
-    const auto keepAsProp = [&] {
-        clip->show();
-        pushRemoveMC(clip);
-    };
+    const auto keepAsProp = [&] { clip->show(); };
     if (role.starts_with(PREFIX_ATARI_SWIPE)) {
         McUtil::disableTap(clip);
         keepAsProp();
@@ -160,11 +167,6 @@ void STAGE_BASE::initAnimation(const ClipRef& clip) {
     resetSymbol(clip);
 }
 
-void STAGE_BASE::initSymbol(const ClipRef& clip) {
-    McUtil::disableTap(clip);
-    clip->hide();
-}
-
 void STAGE_BASE::SetClipEventAtKey(const ClipRef& clip, int key) {
     main.myClickManager->addEventListener(*clip, lifetime.guard([this](const rt::PointerEvent& event) {
         if (clickCooldown > 0) return;
@@ -187,11 +189,6 @@ void STAGE_BASE::playAnimationAll(const ClipRef& clip) {
 void STAGE_BASE::playAnimationAllFromFirstFrame(const ClipRef& clip) {
     clip->gotoAndStop(1);
     playAnimationAll(clip);
-}
-
-void STAGE_BASE::mcPlay(const ClipRef& clip) {
-    clip->show();
-    clip->play();
 }
 
 void STAGE_BASE::mcStop(const ClipRef& clip, std::string_view label, int frameNo) {
@@ -220,15 +217,23 @@ void STAGE_BASE::soundControler(const std::string& label) {
     main.soundMaster->playCue(label);
 }
 
-void STAGE_BASE::setDelay(int frames, std::function<void()> callback) {
-    _step = STEP_DELAY;
+void STAGE_BASE::wait(int frames, std::function<void()> next) {
+    if (frames <= 0) return next();
+    currentStep = STEP_DELAY;
     if (!delay) delay = std::make_unique<corvale::Delay>(false);
-    delay->newProcess(static_cast<unsigned>(frames), std::move(callback));
+    delay->newProcess(static_cast<unsigned>(frames), std::move(next));
+}
+
+void STAGE_BASE::holdFor(int frames, std::function<void()> next) {
+    delayFrame = 0;
+    delayMax = frames;
+    afterHold = std::move(next);
+    if (frames <= 0) std::exchange(afterHold, {})();
 }
 
 void STAGE_BASE::gotoResult(std::string tag) {
     endTag = std::move(tag);
-    _step = STEP_END;
+    currentStep = STEP_END;
 }
 
 void STAGE_BASE::getItem(int itemNo) {
@@ -236,27 +241,154 @@ void STAGE_BASE::getItem(int itemNo) {
     queueItem(itemNo);
 }
 
-void STAGE_BASE::queueItem(int itemNo) {
-    if (getItemNo == 0) {
-        getItemNo = itemNo;
+void STAGE_BASE::giveSilently(int itemNo) {
+    ++ITEM_GET_ARR.at(itemNo);
+    queueItem(itemNo, true);
+}
+
+void STAGE_BASE::queueItem(int itemNo, bool silently) {
+    if (requests.getItemNo == 0) {
+        requests.getItemNo = itemNo;
+        requests.itemGetPopNoFlg = silently ? 1 : 0;
     } else {
-        waitingItems.push_back(itemNo);
+        waitingItems.push_back({itemNo, silently});
     }
 }
 
+/// Each item in line keeps its own notice or silence.
 int STAGE_BASE::takeItem() {
-    const int itemNo = std::exchange(getItemNo, waitingItems.empty() ? 0 : waitingItems.front());
-    if (!waitingItems.empty()) waitingItems.pop_front();
+    const int itemNo = std::exchange(requests.getItemNo, 0);
+    requests.itemGetPopNoFlg = 0;
+    if (!waitingItems.empty()) {
+        requests.getItemNo = waitingItems.front().itemNo;
+        requests.itemGetPopNoFlg = waitingItems.front().silently ? 1 : 0;
+        waitingItems.pop_front();
+    }
     return itemNo;
 }
 
+void STAGE_BASE::synthesize(int product, std::initializer_list<int> ingredients) {
+    const auto isFound = [this](int item) { return ITEM_GET_ARR.at(item) > 0; };
+    if (isFound(product) || !std::ranges::all_of(ingredients, isFound)) return;
+    ITEM_GET_ARR.at(product) = 1;
+    requests.GOSEI_ARR = {product};
+    requests.GOSEI_ARR.insert(requests.GOSEI_ARR.end(), ingredients);
+}
+
 void STAGE_BASE::showFooter() {
-    itemBoxUpFlg = 1;
-    itemBoxDownFlg = 0;
+    requests.itemBoxUpFlg = 1;
+    requests.itemBoxDownFlg = 0;
+}
+
+void STAGE_BASE::showArrow(Arrow arrow) {
+    (arrow == Arrow::Left ? requests.leftBtnOnFlg : requests.rightBtnOnFlg) = 1;
+}
+
+void STAGE_BASE::hideArrow(Arrow arrow) {
+    (arrow == Arrow::Left ? requests.leftBtnOffFlg : requests.rightBtnOffFlg) = 1;
+}
+
+void STAGE_BASE::hideArrows() {
+    hideArrow(Arrow::Left);
+    hideArrow(Arrow::Right);
 }
 
 void STAGE_BASE::skipBtnOff() {
     if (opSkipBtn) opSkipBtn->hide();
+}
+
+// What a stage needs of the game beyond its screen
+
+int STAGE_BASE::seconds(double count) const {
+    return static_cast<int>(main.fps * count);
+}
+
+bool STAGE_BASE::isRetry() const {
+    return main.pro->getRetryFlg() > 0;
+}
+
+int STAGE_BASE::checkpoint() const {
+    return main.pro->GameStepFlg;
+}
+
+void STAGE_BASE::setCheckpoint(int value) {
+    main.pro->GameStepFlg = value;
+}
+
+bool STAGE_BASE::isTutorialRun() const {
+    return main.pro->getTutorialFlg();
+}
+
+void STAGE_BASE::playSE(const std::string& name) {
+    main.soundMaster->playSE(name);
+}
+
+void STAGE_BASE::stopSE(const std::string& name) {
+    main.soundMaster->stopSE(name);
+}
+
+void STAGE_BASE::stopAllSE() {
+    main.soundMaster->stopSEAll();
+}
+
+void STAGE_BASE::playMusic(const std::string& track) {
+    main.soundMaster->playBGM(track);
+}
+
+void STAGE_BASE::fadeInMusic(const std::string& track) {
+    main.soundMaster->playFadeBGM(track);
+}
+
+void STAGE_BASE::fadeOutMusic() {
+    main.soundMaster->stopFadeBGM();
+}
+
+void STAGE_BASE::playMainMusic() {
+    main.pro->playMainBgm();
+}
+
+void STAGE_BASE::leaveTo(SceneClass scene) {
+    main.sceneController->toScene(scene);
+}
+
+void STAGE_BASE::endTutorial() {
+    main.pro->tutorialEnd();
+}
+
+void STAGE_BASE::markLastEnding() {
+    main.pro->setLastEndFlg();
+}
+
+void STAGE_BASE::setMinigameScore(int score) {
+    main.pro->currentMinigameScore = score;
+}
+
+void STAGE_BASE::awardSticker(int localNo) {
+    main.pro->setStickerStatGameScene(localNo);
+}
+
+void STAGE_BASE::showAdBanner(bool shown) {
+    shown ? main.adManager->showFooter() : main.adManager->closeFooter();
+}
+
+void STAGE_BASE::allowIdleAds(bool allowed) {
+    main.adManager->setHouchiOn(allowed);
+}
+
+double STAGE_BASE::safeTop() const {
+    return corvale::Device::display().adjustTop();
+}
+
+double STAGE_BASE::safeBottom() const {
+    return corvale::Device::display().adjustBottom();
+}
+
+MyClickManager& STAGE_BASE::clicks() const {
+    return *main.myClickManager;
+}
+
+ButtonManager& STAGE_BASE::buttons() const {
+    return *main.buttonManager;
 }
 
 }  // namespace game

@@ -99,8 +99,6 @@ private:
 
 }  // namespace
 
-rt::Ref<STAGE_BASE> makeChikoku() {
-    return rt::make<STAGE_CHIKOKU>();
-}
-
 }  // namespace game
+
+REGISTER_STAGE(STAGE_CHIKOKU)

@@ -1,7 +1,5 @@
 #include <array>
 
-#include "game/Main.h"
-#include "game/lib/Pro.h"
 #include "game/stage/PuzzleStage.h"
 #include "game/stage/StageRegistry.h"
 
@@ -44,7 +42,7 @@ private:
     void setDefault() override {
         openingAnim->hide();
         restartAll({normal_blue, normal_ojo});
-        if (main.pro->GameStepFlg >= CHECKPOINT_CHANGED) {
+        if (checkpoint() >= CHECKPOINT_CHANGED) {
             hitArea_zoom->hide();
             zoomSaifuTapCnt = ZOOM_SAIFU_TAP_CNT_MAX;
         }
@@ -123,7 +121,7 @@ private:
         closeFooter();
         runAction(anim_ryogaeki, {idle_ryogaeki}, [this] {
             getItem(ITEM_500YEN);
-            main.pro->GameStepFlg = CHECKPOINT_CHANGED;
+            setCheckpoint(CHECKPOINT_CHANGED);
         });
     }
 
@@ -226,8 +224,6 @@ private:
 
 }  // namespace
 
-rt::Ref<STAGE_BASE> makeGacha() {
-    return rt::make<STAGE_GACHA>();
-}
-
 }  // namespace game
+
+REGISTER_STAGE(STAGE_GACHA)

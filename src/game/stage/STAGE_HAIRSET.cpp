@@ -228,8 +228,6 @@ private:
 
 }  // namespace
 
-rt::Ref<STAGE_BASE> makeHairset() {
-    return rt::make<STAGE_HAIRSET>();
-}
-
 }  // namespace game
+
+REGISTER_STAGE(STAGE_HAIRSET)

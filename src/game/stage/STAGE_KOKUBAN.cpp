@@ -161,8 +161,6 @@ private:
 
 }  // namespace
 
-rt::Ref<STAGE_BASE> makeKokuban() {
-    return rt::make<STAGE_KOKUBAN>();
-}
-
 }  // namespace game
+
+REGISTER_STAGE(STAGE_KOKUBAN)

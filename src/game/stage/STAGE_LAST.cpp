@@ -1,10 +1,6 @@
 #include "game/ButtonManager.h"
-#include "game/Main.h"
-#include "game/lib/Pro.h"
-#include "game/lib/SoundMaster.h"
 #include "game/stage/PuzzleStage.h"
 #include "game/stage/StageRegistry.h"
-#include "game/system/SceneController.h"
 
 namespace game {
 
@@ -17,7 +13,7 @@ public:
     STAGE_LAST() : PuzzleStage("STAGE_LAST") {}
 
     void _remove() override {
-        main.buttonManager->removeEventListenerSingle(*button_goto_stage);
+        buttons().removeEventListenerSingle(*button_goto_stage);
         PuzzleStage::_remove();
     }
 
@@ -30,6 +26,7 @@ private:
         DOCUMENT_DUE,
         HANKO_DUE,
         FIRST_EPILOGUE,
+        FIRST_EPILOGUE_HELD,
         SECOND_EPILOGUE,
         BUTTON_SHOWN,
         LEAVING
@@ -54,7 +51,7 @@ private:
                   {hitArea_document, EVENT_DOCUMENT_TAP},
                   {hitArea_phone, EVENT_PHONE_TAP},
                   {hitArea_hanko, EVENT_HANKO_TAP}});
-        main.buttonManager->addEventListenerDownUp(
+        buttons().addEventListenerDownUp(
             *button_goto_stage, [this](const rt::PointerEvent& event) { onGoToStage(event); },
             ButtonManager::PRESS_SCALE);
         setBGMFlag = true;
@@ -101,7 +98,7 @@ private:
         } else {
             playAnimationAll(turn.clip);
             playSE(toButler ? turn.sound : "SE_WALK");
-            _step = STEP_CLEAR_STEP_ANIM;
+            enterStep(STEP_CLEAR_STEP_ANIM);
         }
         return true;
     }
@@ -109,13 +106,13 @@ private:
     void onOwnStep(int) override {
         const ClipRef& clip = handOvers.at(clearStep - 1).clip;
         soundControler(clip->currentLabel());
-        if (isFinishedAnimation(clip)) _step = STEP_GAME;
+        if (isFinishedAnimation(clip)) enterStep(STEP_GAME);
     }
 
     void gotoClear() {
         playClear(clearAnim, lastFrame(), after(seconds(1.5), [this] {
                       playEpilogue({.speed = SLOW_FADE_SPEED, .onCovered = [this] { showFirstEpilogue(); }});
-                      main.soundMaster->stopFadeBGM();
+                      fadeOutMusic();
                   }));
     }
 
@@ -123,20 +120,22 @@ private:
         stopSE("SE_HAKUSHU");
         playAnimationAll(clear_after1);
         showAll({back_after, light_after});
-        main.soundMaster->playBGM("BGM_LAST_AFTER");
-        delayFrame = 0;
-        delayMax = seconds(2);
+        playMusic("BGM_LAST_AFTER");
     }
 
-    /// The hold after the first epilogue is counted here, so that the step stays the epilogue's.
+    /// The first epilogue is followed here and then held, so that the step stays the epilogue's.
     void onEpilogueFrame(int key) override {
         PuzzleStage::onEpilogueFrame(key);
-        if (clearStep != FIRST_EPILOGUE || !clear_after1->visible()) return;
+        const bool isFirst = clearStep == FIRST_EPILOGUE || clearStep == FIRST_EPILOGUE_HELD;
+        if (!isFirst || !clear_after1->visible()) return;
         soundControler(clear_after1->currentLabel());
-        if (!isFinishedAnimation(clear_after1) || ++delayFrame < delayMax) return;
-        clearStep = SECOND_EPILOGUE;
-        fadeMng->changeFade(idle_black);
-        playEpilogue({.onCovered = [this] { showSecondEpilogue(); }});
+        if (clearStep == FIRST_EPILOGUE_HELD || !isFinishedAnimation(clear_after1)) return;
+        clearStep = FIRST_EPILOGUE_HELD;
+        holdFor(seconds(2), [this] {
+            clearStep = SECOND_EPILOGUE;
+            fadeMng->changeFade(idle_black);
+            playEpilogue({.onCovered = [this] { showSecondEpilogue(); }});
+        });
     }
 
     void showSecondEpilogue() {
@@ -152,8 +151,8 @@ private:
     void onGoToStage(const rt::PointerEvent&) {
         if (clearStep != BUTTON_SHOWN) return;
         clearStep = LEAVING;
-        main.pro->setLastEndFlg();
-        main.sceneController->toScene(SceneClass::SelectScene);
+        markLastEnding();
+        leaveTo(SceneClass::SelectScene);
     }
 
     ClipRef openingAnim = child("openingAnim");
@@ -189,8 +188,6 @@ private:
 
 }  // namespace
 
-rt::Ref<STAGE_BASE> makeLast() {
-    return rt::make<STAGE_LAST>();
-}
-
 }  // namespace game
+
+REGISTER_STAGE(STAGE_LAST)

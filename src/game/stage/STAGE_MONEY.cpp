@@ -48,7 +48,7 @@ private:
         openingAnim->hide();
         restartAll({normal_blue, normal_ojo});
         idle_money->show();
-        leftBtnOnFlg = 1;
+        showArrow(Arrow::Left);
         beginPlay();
     }
 
@@ -85,13 +85,13 @@ private:
     void changeTileMoveFlg(int flg) override {
         PuzzleStage::changeTileMoveFlg(flg);
         if (flg != 0 || tileNowNo != TILE_STREET || yoyakuBadNo == 0) return;
-        setDelay(seconds(0.5), [this] { throwCoin(yoyakuBadNo); });
-        leftBtnOffFlg = 1;
+        wait(seconds(0.5), [this] { throwCoin(yoyakuBadNo); });
+        hideArrow(Arrow::Left);
     }
 
     void callBackItemGet(int itemNo) override {
         PuzzleStage::callBackItemGet(itemNo);
-        if (itemNo == ITEM_BOOK) rightBtnOnFlg = 1;
+        if (itemNo == ITEM_BOOK) showArrow(Arrow::Right);
     }
 
     void askMerchant() {
@@ -103,15 +103,15 @@ private:
     void guardBin() {
         hideAll({hitArea_gomibako, normal_blue});
         playSE("SE_CHAR_TAP");
-        leftBtnOffFlg = 1;
         showFooter();
-        runAction(anim_blue_move, {}, [this] {
-            playAnimationAllFromFirstFrame(normal_blue_moved);
-            hitArea_kanaami->show();
-            isMovedBlue = true;
-            leftBtnOnFlg = 1;
-            showFooter();
-        });
+        runAction(anim_blue_move, {},
+                  [this] {
+                      playAnimationAllFromFirstFrame(normal_blue_moved);
+                      hitArea_kanaami->show();
+                      isMovedBlue = true;
+                      showFooter();
+                  },
+                  {.hidesArrows = true});
     }
 
     void liftMesh() {
@@ -139,7 +139,7 @@ private:
         hitArea_shonin->hide();
         playSE("SE_REGISTAR");
         getItem(ITEM_BOOK);
-        rightBtnOffFlg = 1;
+        hideArrow(Arrow::Right);
     }
 
     int coinBadNo() const { return isMovedBlue ? 2 : 1; }
@@ -220,8 +220,6 @@ private:
 
 }  // namespace
 
-rt::Ref<STAGE_BASE> makeMoney() {
-    return rt::make<STAGE_MONEY>();
-}
-
 }  // namespace game
+
+REGISTER_STAGE(STAGE_MONEY)

@@ -1,18 +1,12 @@
 #include <algorithm>
 #include <optional>
 
-#include "corvale/utility/Device.h"
 #include "corvale/utility/McUtil.h"
 #include "corvale/utility/Random.h"
 #include "game/ButtonManager.h"
-#include "game/Main.h"
-#include "game/lib/Pro.h"
-#include "game/lib/SoundMaster.h"
-#include "game/pop/MiniGameAdPop.h"
 #include "game/stage/PuzzleStage.h"
 #include "game/stage/Rally.h"
 #include "game/stage/StageRegistry.h"
-#include "game/system/AdManager.h"
 #include "game/system/MyClickManager.h"
 #include "runtime/display/TextField.h"
 
@@ -31,23 +25,16 @@ public:
     STAGE_RALLY() : PuzzleStage("STAGE_RALLY") {}
 
     void play_loop() override {
-        pumpOffer();
         PuzzleStage::play_loop();
         btnFlg = 0;
-        for (const ClipRef& scene : {bad1Anim, bad2Anim, clearAnim}) {
-            if (isPlayingAnimation(scene)) soundControler(scene->currentLabel());
-        }
     }
 
-    bool isBusy() const override { return isPlayingAnimation(setumeiPop) || finishAnim->visible(); }
-
-    void _remove() override {
-        if (kaihoPop) {
-            kaihoPop->_remove();
-            kaihoPop->removeFromParent();
-        }
-        PuzzleStage::_remove();
+    bool isBusy() const override {
+        return PuzzleStage::isBusy() || isPlayingAnimation(setumeiPop) || finishAnim->visible();
     }
+
+    /// After a miss: true goes on with the score reached, false hands it in.
+    void callBackContinue(bool goesOn) override { goesOn ? setRetry() : resultAction(); }
 
 private:
     enum Step { STEP_MINIGAME_READY = 10000, STEP_MINIGAME };
@@ -70,14 +57,13 @@ private:
         clearText->setPointerEnabled(false);
         clearText->setText(std::to_string(CLEAR_SCORE) + "回でクリア！");
         clearText->hide();
-        main.buttonManager->addLatchButton(*closeBtn, btnFlg, EVENT_POP_CLOSE);
-        main.myClickManager->addEventListenerDown(*hitButton,
-                                                  lifetime.guard([this](const auto&) { onHit(); }));
-        main.pro->currentMinigameScore = 0;
+        buttons().addLatchButton(*closeBtn, btnFlg, EVENT_POP_CLOSE);
+        clicks().addEventListenerDown(*hitButton, lifetime.guard([this](const auto&) { onHit(); }));
+        soundAlongside({bad1Anim, bad2Anim, clearAnim});
+        setMinigameScore(0);
         setBGMFlag = true;
-        const double adjustTop = corvale::Device::display().adjustTop();
-        score->setY(score->y() - adjustTop);
-        clearText->setY(clearText->y() - adjustTop);
+        score->setY(score->y() - safeTop());
+        clearText->setY(clearText->y() - safeTop());
     }
 
     void setOp() override {
@@ -95,7 +81,7 @@ private:
             clip->show();
             clip->gotoAndStop(clip->totalFrames());
         }
-        setDelay(RESTART_FRAMES, [this] { openExplanation(); });
+        wait(RESTART_FRAMES, [this] { openExplanation(); });
     }
 
     void onOwnStep(int) override { _step == STEP_MINIGAME_READY ? getReady() : playRally(); }
@@ -106,8 +92,8 @@ private:
         playAnimationAll(setumeiPop);
         setumeiPop->gotoAndPlay("POP_OPEN");
         playSE("SE_BUTTON");
-        _step = STEP_MINIGAME_READY;
-        main.adManager->closeFooter();
+        enterStep(STEP_MINIGAME_READY);
+        showAdBanner(false);
     }
 
     void closeExplanation() {
@@ -123,7 +109,7 @@ private:
         if (isFinishedAnimation(setumeiPop)) {
             resetSymbol(setumeiPop);
             startCountDown();
-            main.adManager->showFooter();
+            showAdBanner(true);
         }
         if (isFinishedAnimation(countDown)) {
             countDown->hide();
@@ -141,7 +127,7 @@ private:
     void startCountDown() {
         playFromSecondFrame(countDown);
         playSE("SE_MINIGAME_COUNTDOWN");
-        _step = STEP_MINIGAME_READY;
+        enterStep(STEP_MINIGAME_READY);
     }
 
     // The rally.
@@ -152,15 +138,15 @@ private:
         showAll({hane, haneShadow});
         showLadysShot();
         placeShuttle();
-        main.soundMaster->playFadeBGM("BGM_HANETUKI");
-        _step = STEP_MINIGAME;
+        fadeInMusic("BGM_HANETUKI");
+        enterStep(STEP_MINIGAME);
     }
 
     void playRally() {
         if (finishAnim->visible()) soundControler(finishAnim->currentLabel());
         if (isFinishedAnimation(finishAnim)) {
             finishAnim->hide();
-            main.pro->currentMinigameScore = totalScore;
+            setMinigameScore(totalScore);
             return offerContinue();
         }
         if (isGameEnd) return;
@@ -237,40 +223,6 @@ private:
 
     // After a miss.
 
-    void offerContinue() {
-        if (!kaihoPop) {
-            kaihoPop = rt::make<MiniGameAdPop>();
-            kaihoPop->setCallBackFunction([this] { resultAction(); });
-        }
-        parent()->addChild(kaihoPop);
-        kaihoPop->_open();
-    }
-
-    void pumpOffer() {
-        if (!kaihoPop) return;
-        // A pause asked for in the frame in which the offer opened comes first.
-        if (_step == STEP_STOP) return kaihoPop->removeFromParent();
-        if (!kaihoPop->parent()) parent()->addChild(kaihoPop);
-        kaihoPop->_loop();
-        if (std::exchange(kaihoPop->adFlg, 0) > 0) requestContinue();
-    }
-
-    void requestContinue() {
-        if (main.adManager->isNoAdMode()) return adCallBack(VideoAdResult::FINISHED);
-        kaihoPop->changeAdBtnEnabled(false);
-        main.adManager->playRewardedAd("MinigameRetry",
-                                       lifetime.guard([this](const auto& result) { adCallBack(result); }));
-    }
-
-    void adCallBack(std::string_view result) {
-        const bool isGranted = result == VideoAdResult::FINISHED;
-        kaihoPop->changeAdBtnEnabled(!isGranted);
-        if (!isGranted) return;
-        kaihoPop->dogaCloseCommon();
-        setRetry();
-        main.pro->skipFlg = 1;
-    }
-
     /// The continue: a new rally on the same score.
     void setRetry() {
         isGameEnd = false;
@@ -280,12 +232,12 @@ private:
         game_ojo->gotoAndStop(1);
         endSwing();
         showCourt();
-        setDelay(RESTART_FRAMES, [this] { startCountDown(); });
+        wait(RESTART_FRAMES, [this] { startCountDown(); });
     }
 
     /// The continue was declined.
     void resultAction() {
-        main.soundMaster->stopFadeBGM();
+        fadeOutMusic();
         if (badNo == 0) {
             game_ojo->hide();
             playAnimationAllFromFirstFrame(clearAnim);
@@ -293,7 +245,7 @@ private:
         wait(seconds(1), [this] {
             report();
             setBGMFlag = false;
-            main.soundMaster->playFadeBGM("BGM_MAIN");
+            fadeInMusic("BGM_MAIN");
         });
     }
 
@@ -321,13 +273,10 @@ private:
     int totalScore = 0;
     bool isGameEnd = false;
     bool isPlayerHitting = false;  ///< The butler's swing is playing.
-    rt::Ref<MiniGameAdPop> kaihoPop;
 };
 
 }  // namespace
 
-rt::Ref<STAGE_BASE> makeRally() {
-    return rt::make<STAGE_RALLY>();
-}
-
 }  // namespace game
+
+REGISTER_STAGE(STAGE_RALLY)

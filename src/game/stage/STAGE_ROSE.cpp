@@ -44,8 +44,7 @@ private:
     void setOp() override { playOpening(openingAnim, OPENING_WAIT); }
 
     void setDefault() override {
-        rightBtnOffFlg = 0;
-        rightBtnOnFlg = 1;
+        showArrow(Arrow::Right);
         openingAnim->hide();
         playAnimationAll(normal_blue);
         beginPlay();
@@ -116,11 +115,7 @@ private:
 
     /// An action, during which the way to the other tile is closed.
     void runActionOnTile(const ClipRef& clip, Clips inPlaceOf, Script done) {
-        (tileNowNo == GARDEN ? rightBtnOffFlg : leftBtnOffFlg) = 1;
-        runAction(clip, inPlaceOf, [this, done = std::move(done)] {
-            done();
-            (tileNowNo == GARDEN ? rightBtnOnFlg : leftBtnOnFlg) = 1;
-        });
+        runAction(clip, inPlaceOf, std::move(done), {.hidesArrows = true});
     }
 
     void puzzleBlue() {
@@ -214,8 +209,6 @@ private:
 
 }  // namespace
 
-rt::Ref<STAGE_BASE> makeRose() {
-    return rt::make<STAGE_ROSE>();
-}
-
 }  // namespace game
+
+REGISTER_STAGE(STAGE_ROSE)

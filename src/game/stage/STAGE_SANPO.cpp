@@ -223,8 +223,6 @@ private:
 
 }  // namespace
 
-rt::Ref<STAGE_BASE> makeSanpo() {
-    return rt::make<STAGE_SANPO>();
-}
-
 }  // namespace game
+
+REGISTER_STAGE(STAGE_SANPO)

@@ -1,11 +1,8 @@
 #include <algorithm>
 
 #include "corvale/utility/McUtil.h"
-#include "game/Main.h"
-#include "game/lib/Pro.h"
 #include "game/stage/PuzzleStage.h"
 #include "game/stage/StageRegistry.h"
-#include "game/system/SceneController.h"
 
 namespace game {
 
@@ -43,7 +40,7 @@ private:
     static constexpr int TUTODLY_TAP = 120;
     static constexpr int TUTODLY_SWIPE = TUTODLY_TAP + 24 * 5;
 
-    bool isFirstRun() const { return main.pro->getTutorialFlg(); }
+    bool isFirstRun() const { return isTutorialRun(); }
 
     /// Frame 1 is where these clips wait unseen.
     static void playAllFromSecondFrame(const ClipRef& clip) {
@@ -71,7 +68,7 @@ private:
         if (!isFirstRun()) return blowHatAwayAfter(WAIT_ON_REPLAY);
         stageAnim->setX(PAN_START_X);
         playSE("SE_BIRD_LOOP");
-        setDelay(seconds(1), [this] { _step = STEP_TUTORIAL_OP; });
+        wait(seconds(1), [this] { enterStep(STEP_TUTORIAL_OP); });
     }
 
     void onOwnStep(int) override {
@@ -80,7 +77,7 @@ private:
     }
 
     void blowHatAwayAfter(int frames) {
-        setDelay(frames, [this] {
+        wait(frames, [this] {
             playSE("SE_WIND");
             playOpening(openingAnim, 0, [this] { isFirstRun() ? openTapPanel() : setDefault(); });
         });
@@ -88,7 +85,7 @@ private:
 
     void openTapPanel() {
         stopSE("SE_BIRD_LOOP");
-        _step = STEP_GAME;
+        enterStep(STEP_GAME);
         playAllFromSecondFrame(tutorial1MC);
         tutoSet->stop();
         tuto1->gotoAndStop(1);
@@ -177,23 +174,20 @@ private:
     }
 
     void beginTitle() {
-        main.pro->playMainBgm();
-        delayFrame = 0;
-        delayMax = seconds(2);
-        _step = STEP_CLEAR_RESULT;
+        playMainMusic();
+        enterStep(STEP_CLEAR_RESULT);
+        holdFor(seconds(2), [this] { showTitle(); });
     }
 
     void onEpilogueFrame(int key) override {
         soundControler(characters->currentLabel());
-        if (title->currentFrame() == 1) {
-            if (++delayFrame >= delayMax) showTitle();
-        } else if (title->isOnLastFrame() && characters->currentFrame() == 1) {
+        if (title->currentFrame() > 1 && title->isOnLastFrame() && characters->currentFrame() == 1) {
             for (const ClipRef& clip : {characters, titleObi, startBtnNormal}) playAllFromSecondFrame(clip);
         }
         if (key == EVENT_START_TAP && isFinishedAnimation(startBtnNormal)) {
-            main.sceneController->toScene(SceneClass::SelectScene);
+            leaveTo(SceneClass::SelectScene);
             playSE("SE_STAGE_IN");
-            main.pro->tutorialEnd();
+            endTutorial();
         }
     }
 
@@ -245,8 +239,6 @@ private:
 
 }  // namespace
 
-rt::Ref<STAGE_BASE> makeTutorial() {
-    return rt::make<STAGE_TUTORIAL>();
-}
-
 }  // namespace game
+
+REGISTER_STAGE(STAGE_TUTORIAL)

@@ -4,19 +4,17 @@
 
 namespace game {
 
+// The build writes one line `STAGE_ENTRY(TAG)` for each stage's file.
+#define STAGE_ENTRY(TAG) rt::Ref<STAGE_BASE> makeSTAGE_##TAG();
+#include "StageList.inc"
+#undef STAGE_ENTRY
+
 namespace {
 
 const std::map<std::string_view, rt::Ref<STAGE_BASE> (*)()> STAGES = {
-    {"TUTORIAL", makeTutorial},  // 1
-    {"CHIKOKU", makeChikoku},    // 2
-    {"KOKUBAN", makeKokuban},    // 3
-    {"ROSE", makeRose},          // 4
-    {"HAIRSET", makeHairset},    // 5
-    {"MONEY", makeMoney},        // 6
-    {"SANPO", makeSanpo},        // 7
-    {"GACHA", makeGacha},        // 8
-    {"RALLY", makeRally},        // 25
-    {"LAST", makeLast},          // 31
+#define STAGE_ENTRY(TAG) {#TAG, makeSTAGE_##TAG},
+#include "StageList.inc"
+#undef STAGE_ENTRY
 };
 
 }  // namespace
@@ -27,6 +25,12 @@ rt::Ref<STAGE_BASE> makeStage(std::string_view tag) {
 
 bool hasStage(std::string_view tag) {
     return STAGES.contains(tag);
+}
+
+std::vector<std::string_view> stageTags() {
+    std::vector<std::string_view> tags;
+    for (const auto& [tag, make] : STAGES) tags.push_back(tag);
+    return tags;
 }
 
 }  // namespace game

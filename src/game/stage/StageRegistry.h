@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "game/stage/STAGE_BASE.h"
 
@@ -9,17 +10,16 @@ namespace game {
 /// Builds the stage of that tag; null when there is none.
 rt::Ref<STAGE_BASE> makeStage(std::string_view tag);
 bool hasStage(std::string_view tag);
-
-// Each stage's file defines its own.
-rt::Ref<STAGE_BASE> makeTutorial();
-rt::Ref<STAGE_BASE> makeChikoku();
-rt::Ref<STAGE_BASE> makeHairset();
-rt::Ref<STAGE_BASE> makeKokuban();
-rt::Ref<STAGE_BASE> makeMoney();
-rt::Ref<STAGE_BASE> makeRose();
-rt::Ref<STAGE_BASE> makeSanpo();
-rt::Ref<STAGE_BASE> makeGacha();
-rt::Ref<STAGE_BASE> makeRally();
-rt::Ref<STAGE_BASE> makeLast();
+/// The tags of all stages, one for each file `STAGE_<TAG>.cpp`.
+std::vector<std::string_view> stageTags();
 
 }  // namespace game
+
+/// The last line of a stage's file, outside its unnamed namespace: the build lists every file
+/// `STAGE_<TAG>.cpp` and finds the stage through this.
+#define REGISTER_STAGE(CLASS)           \
+    namespace game {                    \
+    rt::Ref<STAGE_BASE> make##CLASS() { \
+        return rt::make<CLASS>();       \
+    }                                   \
+    }

@@ -1,25 +1,37 @@
 #pragma once
 
-#include <functional>
+#include <string>
 #include <vector>
 
 #include "game/stage/STAGE_BASE.h"
 
 namespace game {
 
-/// A close-up over the scene. Its clip rests closed on frame 1, plays from "OPEN" to "OPEN_END", and from
-/// "CLOSE" round to frame 1 again.
+/// A close-up over the scene. Its clip rests closed on frame 1, plays from its opening label to the label
+/// where it stands open, and from its closing label round to frame 1 again.
+/// The labels of a zoom's clip.
+struct ZoomLabels {
+    std::string open = "OPEN";
+    std::string openEnd = "OPEN_END";
+    std::string close = "CLOSE";
+};
+
 class Zoom {
 public:
+    using Labels = ZoomLabels;
+
     /// `back` is the full-screen area that closes it, and `areas` are its own; all are shown only while it is
-    /// open.
-    Zoom(ClipRef clip, ClipRef back, std::vector<ClipRef> areas = {});
+    /// open. With `closedByBack` a tap on `back` closes it, once fully open, with "SE_BUTTON".
+    Zoom(ClipRef clip, ClipRef back, std::vector<ClipRef> areas = {}, ZoomLabels labels = {},
+         bool closedByBack = false);
 
     /// From the start of its opening to the end of its closing. The scene takes no taps meanwhile.
     bool isOpen() const { return back->visible(); }
     /// Fully open: only now does it take taps and drops.
-    bool isReady() const { return clip->visible() && clip->currentLabel() == "OPEN_END"; }
+    bool isReady() const { return clip->visible() && clip->currentLabel() == labels.openEnd; }
     bool isMoving() const { return isOpen() && !isReady(); }
+    bool closesByBack() const { return closedByBack; }
+    const ClipRef& backArea() const { return back; }
 
     /// False, and nothing happens, unless it is fully closed.
     bool open();
@@ -33,6 +45,8 @@ private:
     ClipRef clip;
     ClipRef back;
     std::vector<ClipRef> areas;
+    Labels labels;
+    bool closedByBack;
 };
 
 }  // namespace game

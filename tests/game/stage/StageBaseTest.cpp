@@ -11,12 +11,12 @@ public:
     OpenStage() : STAGE_BASE("STAGE_CHIKOKU") {
         _start();
         initAllClips(*this, {"BAD2ANIM"});
-        _step = STEP_GAME;
+        enterStep(STEP_GAME);
     }
 
     using STAGE_BASE::autoLinkChildren, STAGE_BASE::declareField, STAGE_BASE::fadeMng, STAGE_BASE::getItem,
-        STAGE_BASE::hiteventKey, STAGE_BASE::initAllClips, STAGE_BASE::SetClipEventAtKey,
-        STAGE_BASE::setDelay, STAGE_BASE::soundControler;
+        STAGE_BASE::hiteventKey, STAGE_BASE::initAllClips, STAGE_BASE::SetClipEventAtKey, STAGE_BASE::wait,
+        STAGE_BASE::soundControler;
 };
 
 class StageBaseTest : public GameFixture {
@@ -71,7 +71,7 @@ TEST_F(StageBaseTest, TapsWithinTwoTicksAreDropped) {
 TEST_F(StageBaseTest, PauseFreezesDelaysAndResumesOnlyVisibleClips) {
     const auto lady = stage->child("normal_ojo"), cat = stage->child("normal_cat");
     bool called = false;
-    stage->setDelay(3, [&] { called = true; });
+    stage->wait(3, [&] { called = true; });
     loop(1);
     stage->mcAllStop();
     stage->mcAllStop();
