@@ -115,6 +115,10 @@ void StickerScene::pumpPopups() {
     sharePop->_loop();
 
     if (const int shared = std::exchange(stickerPop->openShareFlg, 0)) {
+        // The share popup brings its own cross; the viewer's would stand beside it.
+        const auto viewersClose = stickerPop->child("_dialogMC._closeHitAreaMC");
+        viewersClose->hide();
+        sharePop->setCallBackFunction([viewersClose] { viewersClose->show(); });
         sharePop->_open();
         sharePop->setSticker(shared);
     }

@@ -92,6 +92,14 @@ TEST(Playtest, FailsOnWhatAPlayerCouldNotDoInAStage) {
     }
 }
 
+TEST(Playtest, AClickBetweenTwoTicksActsAsATapDoes) {
+    // The stage select takes one click to choose a stage and another to enter it.
+    EXPECT_EQ(run("click @TitleScene.startBtn\n"
+                  "click @PageMC.wakuAtari2\nexpect shown @PageMC._stageMC2.titleOn\n"
+                  "click @PageMC.wakuAtari2\nexpect scene GameScene"),
+              "ok");
+}
+
 TEST(Playtest, FailsOnAnErrorAndOnWhatIsMissing) {
     rt::Subscription hook;
     const auto failureOf = [&](std::function<void(Playthrough&)> act) {

@@ -20,13 +20,6 @@ using namespace rt::art;
 
 std::vector<std::string> qtWarnings;
 
-/// The first stage's blue drop zone still reaches over the pink butler, and is being redrawn to leave him
-/// free. Until then that one finding is let pass; remove this with the mend.
-bool isKnownForNow(const std::string& fault) {
-    return fault.find("'STAGE_TUTORIAL': stageAnim.swipeHitArea_blue is a drop zone") != std::string::npos &&
-           fault.find("covering normal_pink") != std::string::npos;
-}
-
 class Checker {
 public:
     void check(const std::string& name) {
@@ -211,7 +204,6 @@ std::vector<std::string> findFaults(const std::vector<std::string>& names) {
     Checker checker;
     for (const std::string& name : names) checker.check(name);
     qInstallMessageHandler(previous);
-    std::erase_if(checker.faults, isKnownForNow);
     return {checker.faults.begin(), checker.faults.end()};
 }
 

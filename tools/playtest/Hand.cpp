@@ -22,6 +22,10 @@ void Hand::tap(const std::string& path) {
     playthrough_.tap(pointOn(require(path), path));
 }
 
+void Hand::click(const std::string& path) {
+    playthrough_.click(pointOn(require(path), path));
+}
+
 rt::Point Hand::dropPoint(const std::string& path) const {
     rt::Rect reach = playthrough_.player().visibleArea();
     reach.height -= game::ItemBar::DRAG_LIFT;

@@ -17,6 +17,7 @@ public:
     rt::DisplayObject& require(const std::string& path) const;
 
     void tap(const std::string& path);
+    void click(const std::string& path);
     void drop(int itemNo, const std::string& path);
     /// Ticks until the game waits for the player, tapping item notices away.
     void settle();

@@ -32,6 +32,7 @@ void Interpreter::execute(const std::string& command) {
         {"case", {&Interpreter::startCase, Input}},
         {"stage", {&Interpreter::stage, Move}},
         {"tap", {&Interpreter::tap, Move}},
+        {"click", {&Interpreter::click, Move}},
         {"drop", {&Interpreter::drop, Move}},
         {"drag", {&Interpreter::drag, Move}},
         {"press", {&Interpreter::press, Move}},
@@ -101,6 +102,10 @@ void Interpreter::stage(Words& words) {
 void Interpreter::tap(Words& words) {
     if (words.nextIsNumber()) return playthrough_.tap(readPoint(words));
     hand_.tap(words.word("a path or a point"));
+}
+
+void Interpreter::click(Words& words) {
+    hand_.click(words.word("a path"));
 }
 
 void Interpreter::drop(Words& words) {

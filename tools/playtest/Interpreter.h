@@ -26,6 +26,7 @@ private:
     void startCase(Words& words);
     void stage(Words& words);
     void tap(Words& words);
+    void click(Words& words);
     void drop(Words& words);
     void drag(Words& words);
     void press(Words& words);

@@ -98,6 +98,11 @@ void Playthrough::tap(rt::Point point) {
     release(point);
 }
 
+void Playthrough::click(rt::Point point) {
+    press(point);
+    release(point);
+}
+
 void Playthrough::drag(rt::Point from, const std::function<rt::Point()>& to) {
     press(from);
     tick();

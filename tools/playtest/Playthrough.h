@@ -37,6 +37,8 @@ public:
 
     /// Presses, holds for two ticks, releases, and ticks once.
     void tap(rt::Point point);
+    /// Presses and releases between the same two ticks, as a quick mouse click may, and ticks once.
+    void click(rt::Point point);
     /// `to` is asked once the press has taken effect, since the target may have moved by then.
     void drag(rt::Point from, const std::function<rt::Point()>& to);
 

@@ -21,11 +21,11 @@ constexpr double TOUCH_RADIUS = 159;
 PageBaseMC::PageBaseMC(std::string_view symbol, int wakuCount)
     : Clip(symbol), main(*Main::getInstance()), HITOWAKU_MAX(wakuCount) {
     const auto onPress = [this](const rt::PointerEvent& event) {
-        touchFlg = TOUCH_DOWN;
+        latch(TOUCH_DOWN);
         touchPos = event.stage;
     };
-    main.myClickManager->addEventListenerDownUp(*this, onPress, [this](auto&) { touchFlg = TOUCH_UP; });
-    main.myClickManager->addEventListenerOut(*this, [this](auto&) { touchFlg = TOUCH_OUT; });
+    main.myClickManager->addEventListenerDownUp(*this, onPress, [this](auto&) { latch(TOUCH_UP); });
+    main.myClickManager->addEventListenerOut(*this, [this](auto&) { latch(TOUCH_OUT); });
     for (int wakuNo = 1; wakuNo <= HITOWAKU_MAX; ++wakuNo) {
         WAKU_ATARI_ARR.push_back(child("wakuAtari" + std::to_string(wakuNo)));
     }
@@ -147,14 +147,21 @@ void PageBaseMC::wakuSelectAnim(int wakuNo) {
     raise(wakuNo);
 }
 
+void PageBaseMC::latch(Touch touch) {
+    const bool endsWaitingPress = touch != TOUCH_DOWN && touchFlg.size() == 1 && touchFlg[0] == TOUCH_DOWN;
+    if (!endsWaitingPress) touchFlg.clear();
+    touchFlg.push_back(touch);
+}
+
 void PageBaseMC::serveTouch() {
-    switch (std::exchange(touchFlg, TOUCH_NONE)) {
-        case TOUCH_DOWN: return touchCheck();
-        case TOUCH_UP: return touchKakutei();
-        case TOUCH_OUT:
-            if (touchStock > 0) waku(std::exchange(touchStock, 0)).scaleChange();
-            return;
-        case TOUCH_NONE: return;
+    for (const Touch touch : std::exchange(touchFlg, {})) {
+        switch (touch) {
+            case TOUCH_DOWN: touchCheck(); break;
+            case TOUCH_UP: touchKakutei(); break;
+            case TOUCH_OUT:
+                if (touchStock > 0) waku(std::exchange(touchStock, 0)).scaleChange();
+                break;
+        }
     }
 }
 

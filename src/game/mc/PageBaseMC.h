@@ -70,11 +70,13 @@ protected:
     const int HITOWAKU_MAX;
 
 private:
-    enum Touch { TOUCH_NONE, TOUCH_DOWN, TOUCH_UP, TOUCH_OUT };
+    enum Touch { TOUCH_DOWN, TOUCH_UP, TOUCH_OUT };
 
     bool hasState(int wakuNo, int state) const;
     void waitForStamp();
     void waitForUnlock();
+    /// Keeps a press with what ended it, so that a press and its release between two frames both count.
+    void latch(Touch touch);
     void serveTouch();
     void touchCheck();
     bool isTouched(int wakuNo) const;
@@ -84,8 +86,9 @@ private:
     std::vector<rt::Ref<rt::Clip>> WAKU_ATARI_ARR;
     AnimStat animStat = ANIM_IDLE;
 
-    Touch touchFlg = TOUCH_NONE;  ///< The last pointer event, until the page is idle and takes it.
-    rt::Point touchPos;           ///< Of the last press, on the stage.
+    /// The last press and what ended it, oldest first, until the page is idle and takes them.
+    std::vector<Touch> touchFlg;
+    rt::Point touchPos;  ///< Of the last press, on the stage.
     int touchStock = 0;           ///< The frame under the finger.
     int touchOld = 0;             ///< The selected frame.
 

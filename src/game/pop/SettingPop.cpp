@@ -39,6 +39,7 @@ void SettingPop::listen() {
     const auto hold = [this](Slider slider) {
         return [this, slider](const rt::PointerEvent& event) {
             barTapFlg = slider;
+            if (slider != NO_BAR) barPressFlg = slider;
             onScrollBarX = event.stage.x;
         };
     };
@@ -64,9 +65,11 @@ bool SettingPop::_loop() {
     if (btnFlg != 0) onButton(std::exchange(btnFlg, 0));
 
     const Pro& pro = *main.pro;
-    if (barTapFlg == BGM_BAR && pro.isBGMFlg == Pro::SETTING_ON)
-        main.soundMaster->setBgmVol(follow(*bgm_bar));
-    if (barTapFlg == SE_BAR && pro.isSEFlg == Pro::SETTING_ON) main.soundMaster->setSeVol(follow(*se_bar));
+    // A tap shorter than a frame still sets the volume where it fell.
+    const int slider = barTapFlg != NO_BAR ? barTapFlg : barPressFlg;
+    barPressFlg = NO_BAR;
+    if (slider == BGM_BAR && pro.isBGMFlg == Pro::SETTING_ON) main.soundMaster->setBgmVol(follow(*bgm_bar));
+    if (slider == SE_BAR && pro.isSEFlg == Pro::SETTING_ON) main.soundMaster->setSeVol(follow(*se_bar));
     return true;
 }
 

@@ -23,6 +23,7 @@ public:
     void _remove() override;
 
     int barTapFlg = NO_BAR;   ///< The slider under the finger.
+    int barPressFlg = NO_BAR;  ///< The slider pressed since the last loop, even if it was released since.
     double onScrollBarX = 0;  ///< The finger's last x on the stage.
 
 private:

@@ -44,6 +44,13 @@ TEST_F(SettingPopTest, AKnobFollowsTheFingerUntilItLifts) {
     EXPECT_DOUBLE_EQ(part("bgm_bar.handler")->x(), 118);
 }
 
+TEST_F(SettingPopTest, AClickBetweenTwoFramesSetsTheVolumeWhereItFell) {
+    host.click(along("se_bar", 59));
+    tick();
+    EXPECT_DOUBLE_EQ(sound().seVol(), 0.25);
+    EXPECT_DOUBLE_EQ(part("se_bar.handler")->x(), 59);
+}
+
 TEST_F(SettingPopTest, ASoundThatIsOffIsSilentAndItsSliderDead) {
     double gain = -1;
     const auto ear = host.audio.started.subscribe([&gain](const auto& playback) { gain = playback.gain; });
