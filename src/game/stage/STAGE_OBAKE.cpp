@@ -67,9 +67,9 @@ private:
                   {hitArea_yellow, EVENT_YELLOW_SELECT_TAP},
                   {hitArea_green, EVENT_GREEN_SELECT_TAP},
                   {hitArea_pink, EVENT_PINK_SELECT_TAP}});
-        // A retry brings the pink wisp at once, and then every eighth.
-        ghostCnt = ghostCntMax = isRetry() ? 2 : 8;
-        if (!isRetry()) ghostCnt = 0;
+        // A retry brings the pink wisp with the first spawn, and then with every eighth.
+        ghostCnt = isRetry() ? 2 : 0;
+        ghostCntMax = isRetry() ? 2 : 8;
         createInitHitodama();
     }
 
