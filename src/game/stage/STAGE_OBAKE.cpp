@@ -161,7 +161,10 @@ private:
         }
     }
 
-    void onGameFrame() override { catchGhost(); }
+    /// Not once the tap of this frame has begun an ending, whose picture a notice would stop.
+    void onGameFrame() override {
+        if (_step == STEP_GAME) catchGhost();
+    }
 
     /// The first tap on a button calls that butler; a second one on the chosen partner goes in with him.
     void choose(Butler butler) {
