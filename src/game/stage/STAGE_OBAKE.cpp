@@ -2,7 +2,6 @@
 #include <array>
 #include <string>
 
-#include "corvale/utility/McUtil.h"
 #include "game/mc/Hitodama.h"
 #include "game/stage/PuzzleStage.h"
 #include "game/stage/StageRegistry.h"
@@ -10,8 +9,6 @@
 namespace game {
 
 namespace {
-
-using corvale::McUtil;
 
 /// The haunted house: the lady picks the butler who goes in with her from the board over the door. Blue,
 /// Yellow and Green each spoil it; the pink wisp that now and then drifts by, handed to Green, frightens him
@@ -31,10 +28,16 @@ public:
     }
 
 private:
-    enum Key { EVENT_BLUE_SELECT_TAP = 1, EVENT_YELLOW_SELECT_TAP, EVENT_GREEN_SELECT_TAP, EVENT_PINK_SELECT_TAP };
+    enum Key {
+        EVENT_BLUE_SELECT_TAP = 1,
+        EVENT_YELLOW_SELECT_TAP,
+        EVENT_GREEN_SELECT_TAP,
+        EVENT_PINK_SELECT_TAP
+    };
     enum Item { ITEM_GHOST = 1 };
     enum Step { STEP_BUTTON_CHANGE_PINK = 100, STEP_BLUE_SWIPE_OBAKE, STEP_YELLOW_SWIPE_OBAKE };
     enum Butler { BLUE, YELLOW, GREEN, PINK };
+    enum Bad { BAD_LECTURE = 1, BAD_TREMBLING, BAD_LEFT_BEHIND };
     /// Whether rare wisps may come: none about, one drifting by, one caught (and no more this play).
     enum GhostState { NO_GHOST, GHOST_DRIFTING, GHOST_CAUGHT };
 
@@ -104,7 +107,8 @@ private:
     }
 
     void createInitHitodama() {
-        for (int i = 0; i < START_WISPS; ++i) hitodamaVec[i] = makeHitodama(false, START_X + START_SPACING * i);
+        for (int i = 0; i < START_WISPS; ++i)
+            hitodamaVec[i] = makeHitodama(false, START_X + START_SPACING * i);
     }
 
     void createHitodama() {
@@ -181,14 +185,13 @@ private:
     }
 
     /// The board's third place is Green's until Pink takes it.
-    bool isCandidate(const Partner& partner) const {
-        return &partner != &partners[isSetPink ? GREEN : PINK];
-    }
+    bool isCandidate(const Partner& partner) const { return &partner != &partners[isSetPink ? GREEN : PINK]; }
 
     // --- The wisp handed to the partner.
 
     bool onDrop(const Drop& drop) override {
-        if (drop.item != ITEM_GHOST || !swipeHitArea_green->visible() || !drop.on(swipeHitArea_green)) return false;
+        if (drop.item != ITEM_GHOST || !swipeHitArea_green->visible() || !drop.on(swipeHitArea_green))
+            return false;
         if (normal_green->visible()) {
             swipeHitArea_green->hide();
             normal_green->hide();
@@ -216,14 +219,16 @@ private:
         partner.figure->hide();
         playAnimationAllFromFirstFrame(puzzled);
         enterStep(step);
-        watch(puzzled, lastFrame(), [this, &partner, puzzled] {
-            puzzled->hide();
-            partner.figure->show();
-            getItem(ITEM_GHOST);
-            selects->setAlpha(1);
-            partner.on->gotoAndPlay("fuwafuwa");
-            enterStep(STEP_GAME);
-        }, {.inAnyStep = true});
+        watch(puzzled, lastFrame(),
+              [this, &partner, puzzled] {
+                  puzzled->hide();
+                  partner.figure->show();
+                  getItem(ITEM_GHOST);
+                  selects->setAlpha(1);
+                  partner.on->gotoAndPlay("fuwafuwa");
+                  enterStep(STEP_GAME);
+              },
+              {.inAnyStep = true});
     }
 
     /// Green has run, Pink stands in his place; now his button changes.
@@ -281,15 +286,19 @@ private:
     /// The epilogue inside, to the ghosts' tune.
     void playInside(const Partner& partner) {
         const ClipRef after = partner.epilogue;
-        playEpilogue({.onCovered = [this, after] { showAll({after, back_after}); },
-                      .onUncovering = [this, after, badNumber = partner.badNo] { awaitInside(after, badNumber); },
-                      .music = afterMusic("BGM_GHOST")});
+        playEpilogue(
+            {.onCovered =
+                 [this, after] {
+                     showAll({after, back_after});
+                 },
+             .onUncovering = [this, after, badNumber = partner.badNo] { awaitInside(after, badNumber); },
+             .music = afterMusic("BGM_GHOST")});
     }
 
     void awaitInside(const ClipRef& after, int badNumber) {
         switch (badNumber) {
-            case 1: return playAndAwait(after, label("GOTO_RESULT"), [this] { report(); });
-            case 3: return playAndAwait(after, lastFrame(), reportAfter(seconds(1.5)));
+            case BAD_LECTURE: return playAndAwait(after, label("GOTO_RESULT"), [this] { report(); });
+            case BAD_LEFT_BEHIND: return playAndAwait(after, lastFrame(), reportAfter(seconds(1.5)));
             default: return playAndAwait(after, lastFrame(), [this] { report(); });
         }
     }
@@ -329,10 +338,11 @@ private:
     ClipRef hitArea_pink = child("hitArea_pink");
     ClipRef swipeHitArea_green = child("swipeHitArea_green");
 
-    const std::array<Partner, 4> partners{{{normal_blue, btn_on_blue, btn_off_blue, 1, bad1_after},
-                                           {normal_yellow, btn_on_yellow, btn_off_yellow, 2, bad2_after},
-                                           {normal_green, btn_on_green, btn_off_green, 3, bad3_after},
-                                           {normal_pink, btn_on_pink, btn_off_pink, 0, clear_after}}};
+    const std::array<Partner, 4> partners{
+        {{normal_blue, btn_on_blue, btn_off_blue, BAD_LECTURE, bad1_after},
+         {normal_yellow, btn_on_yellow, btn_off_yellow, BAD_TREMBLING, bad2_after},
+         {normal_green, btn_on_green, btn_off_green, BAD_LEFT_BEHIND, bad3_after},
+         {normal_pink, btn_on_pink, btn_off_pink, 0, clear_after}}};
 
     std::array<rt::Ref<Hitodama>, HITODAMA_MAX> hitodamaVec{};
     int createTime = 0;

@@ -26,7 +26,9 @@ protected:
     static rt::Ref<rt::Clip> wisp(const STAGE_BASE& stage, int n) {
         return std::dynamic_pointer_cast<rt::Clip>(stage.childByName("hitodama_" + std::to_string(n)));
     }
-    static bool isPink(const STAGE_BASE& stage, int n) { return wisp(stage, n)->child("hitodama.rare")->visible(); }
+    static bool isPink(const STAGE_BASE& stage, int n) {
+        return wisp(stage, n)->child("hitodama.rare")->visible();
+    }
 
     /// Ticks until the n-th wisp is made.
     void waitForWisp(const STAGE_BASE& stage, int n) {
