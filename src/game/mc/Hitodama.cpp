@@ -48,6 +48,10 @@ void Hitodama::_remove() {
     removeChildren();
 }
 
+void Hitodama::hold(bool isHeld) {
+    isHeld ? hitodama->stop() : hitodama->play();
+}
+
 void Hitodama::showPictures(bool isRare) {
     for (const char* name : {"normal", "normal_back", "rare", "rare_back"}) hitodama->child(name)->hide();
     const char* front = isRare ? "rare" : "normal";

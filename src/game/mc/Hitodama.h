@@ -24,6 +24,8 @@ public:
     /// Caught: it stops being rare and is finished.
     void itemGet();
     void _remove();
+    /// Holds its flicker still, or lets it go on.
+    void hold(bool isHeld);
 
     /// 1 while live, 0 once finished.
     int stat() const { return _stat; }

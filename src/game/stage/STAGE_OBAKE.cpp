@@ -19,6 +19,14 @@ public:
 
     bool isBusy() const override { return PuzzleStage::isBusy() || isOwnStep(); }
 
+    /// The stage makes the wisps itself, so a pause reaches them here rather than through the art's clips.
+    void play_loop() override {
+        PuzzleStage::play_loop();
+        for (const rt::Ref<Hitodama>& wisp : hitodamaVec) {
+            if (wisp) wisp->hold(_step == STEP_STOP);
+        }
+    }
+
     void _remove() override {
         for (rt::Ref<Hitodama>& wisp : hitodamaVec) {
             if (wisp) wisp->_remove();

@@ -14,7 +14,7 @@ class ObakeStage : public GameFixture {
 protected:
     static constexpr int STAGE_NO = 10;
 
-    const STAGE_BASE& enter(bool isRetry) {
+    STAGE_BASE& enter(bool isRetry) {
         finishSceneChange();
         main().pro->setStageSelectNo(STAGE_NO);
         main().pro->setRetryFlg(isRetry ? 1 : 0);
@@ -65,6 +65,23 @@ TEST_F(ObakeStage, OnAFirstPlayTheNinthWispMadeIsTheFirstPinkOne) {
     for (int n = 9; n < 16; ++n) EXPECT_FALSE(isPink(stage, n)) << n;
     EXPECT_TRUE(isPink(stage, 16));
     EXPECT_EQ(stage._step, STAGE_BASE::STEP_GAME);
+}
+
+TEST_F(ObakeStage, APauseHoldsTheWispsStill) {
+    STAGE_BASE& stage = enter(true);
+    stage.mcAllStop();
+    tick();
+    const rt::Ref<rt::Clip> still = wisp(stage, 3);
+    const double x = still->x();
+    const int frame = still->child("hitodama")->currentFrame();
+    tick(24);
+    EXPECT_EQ(still->x(), x);
+    EXPECT_EQ(still->child("hitodama")->currentFrame(), frame);
+
+    stage.mcMove();
+    tick(2);
+    EXPECT_GT(still->x(), x);
+    EXPECT_NE(still->child("hitodama")->currentFrame(), frame);
 }
 
 }  // namespace
