@@ -89,11 +89,37 @@ def soften_edges(signal, head, tail):
         signal[-1 - i] *= i / tail
 
 
-def loudness(signal, window=samples(0.15)):
-    """The RMS of the loudest stretch, about as long as the ear integrates."""
-    energy = list(accumulate((x * x for x in signal), initial=0.0))
-    last = len(signal)
-    return math.sqrt(max(energy[min(i + window, last)] - energy[i] for i in range(0, last, 256)) / window)
+def _biquad(b, a):
+    return ["biquad", *(f"{c:.12g}" for c in (*b, *a))]
+
+
+def _k_weighting():
+    """BS.1770's filter for loudness: the head's lift above 1.5 kHz, then a high-pass below about 40 Hz."""
+    k, q, lift = math.tan(math.pi * 1681.974450955533 / RATE), 0.7071752369554196, 10 ** (3.999843853973347 / 20)
+    band = lift ** 0.4996667741545416
+    shelf = _biquad((lift + band * k / q + k * k, 2 * (k * k - lift), lift - band * k / q + k * k),
+                    (1 + k / q + k * k, 2 * (k * k - 1), 1 - k / q + k * k))
+    k, q = math.tan(math.pi * 38.13547087602444 / RATE), 0.5003270373238773
+    norm = 1 + k / q + k * k
+    return [*shelf, *_biquad((1, -2, 1), (1, 2 * (k * k - 1) / norm, (1 - k / q + k * k) / norm))]
+
+
+K_WEIGHTING = _k_weighting()
+
+
+def lufs(energy):
+    """BS.1770 loudness of a mean square, both sides added; quieter than -90 counts as -90."""
+    return -0.691 + 10 * math.log10(max(energy, 1e-9))
+
+
+def loudness(signal):
+    """In LUFS, of the loudest 400 ms as the game plays it, on both sides; a shorter sound counts as 400 ms."""
+    headroom = 0.25  # the shelf lifts, and SoX clips
+    weighted = run_sox([*RAW, "-", *RAW, "-", *K_WEIGHTING], scaled(signal, headroom))
+    energy, window = list(accumulate((x * x for x in weighted), initial=0.0)), samples(0.4)
+    last = len(weighted)
+    loudest = max(energy[min(i + window, last)] - energy[i] for i in range(0, max(1, last - window + 1), 256))
+    return lufs(2 * loudest / window / headroom ** 2)
 
 
 def run_sox(arguments, signal=()):

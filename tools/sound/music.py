@@ -1,15 +1,14 @@
 """Renders one ABC score as a track that loops."""
 
 import re
-import subprocess
 from fractions import Fraction
 
 import dsp
+import measure
 import score
 
 LEAD_IN = 0.08  # seconds; the catalogue starts every track this far in
-LOUDNESS = -25  # dBFS RMS once the catalogue volume is applied: under the effects
-EDGE = "0.004"  # seconds of fade that keep a late repetition from clicking
+LOUDNESS = -22  # LUFS once the catalogue volume is applied: under the effects
 
 
 def header(abc, pattern):
@@ -34,12 +33,11 @@ def render(source, target, sound_font):
     length = f"{dsp.samples(duration(abc))}s"
     (volume,) = header(abc, r"% catalogue volume ([\d.]+)")
     with score.performance(abc, sound_font, reverb=True) as wave:
-        # What rings beyond the last bar is laid over the first.
-        tail, loop = wave + ".tail.wav", wave + ".loop.wav"
+        # What rings beyond the last bar is laid over the first; in front goes what comes before the start on
+        # a repetition, rising from silence, so that a repetition neither dips nor loses a note.
+        tail, loop, lead = wave + ".tail.wav", wave + ".loop.wav", wave + ".lead.wav"
         dsp.run_sox([wave, tail, "trim", length])
         dsp.run_sox(["-m", wave, tail, loop, "trim", "0", length, "highpass", "40"])
-        report = subprocess.run(["sox", loop, "-n", "stats"], capture_output=True, text=True, check=True)
-        (level,) = header(report.stderr, r"RMS lev dB\s+(\S+)")
-        gain = dsp.decibels(LOUDNESS - float(level)) / float(volume)
-        dsp.run_sox([loop, "-C", "4", str(target), "vol", str(gain), "fade", "t", EDGE, "-0", EDGE,
-                     "pad", str(LEAD_IN)])
+        dsp.run_sox([loop, lead, "trim", f"-{LEAD_IN}", "fade", "t", str(LEAD_IN)])
+        gain = dsp.decibels(LOUDNESS - measure.integrated(loop)) / float(volume)
+        dsp.run_sox([lead, loop, "-C", "4", str(target), "vol", str(gain)])

@@ -8,7 +8,7 @@ from functools import partial
 import dsp
 import score
 
-LOUDNESS = dsp.decibels(-18)
+LOUDNESS = -17  # LUFS, of the loudest 400 ms
 CEILING = 0.62  # leaves room for catalogue volumes up to 1.5
 MOST_LIMITING = dsp.decibels(7)  # clicks and knocks are all peak, and would be lost under the music
 TIMES = re.compile(r"(?P<when>[^~*]+)(~(?P<spread>[\d.]+))?(\*(?P<speed>.+))?")
@@ -74,16 +74,18 @@ class Studio:
         if unknown := options.keys() - {"length", "lead", "level"}:
             raise ValueError(f"unknown options {unknown}")
         signal = dsp.trimmed(dsp.sox_effects(self.mix(recipe.lines), "highpass", "45", "lowpass", "14000"))
+        dsp.soften_edges(signal, dsp.samples(0.001), dsp.samples(0.003))
+        lead = [0.0] * dsp.samples(options.get("lead", 0))
         if "length" in options:  # what rings beyond the end belongs to the start of the next repetition
             length, whole, signal = dsp.samples(options["length"]), signal, []
             for start in range(0, len(whole), length):
                 dsp.mix_into(signal, whole[start:start + length], 0)
             signal += [0.0] * (length - len(signal))
-        dsp.soften_edges(signal, dsp.samples(0.001), dsp.samples(0.003))
-        gain = min(LOUDNESS / dsp.loudness(signal), MOST_LIMITING * CEILING / dsp.peak(signal))
-        signal = dsp.limited(dsp.scaled(signal, gain), CEILING)
-        lead = [0.0] * dsp.samples(options.get("lead", 0))
-        return lead + dsp.scaled(signal, dsp.decibels(options.get("level", 0)))
+            # In front, what comes before the start on a repetition, rising from silence.
+            lead = [x * i / len(lead) for i, x in enumerate(signal[len(signal) - len(lead):])]
+        gain = min(dsp.decibels(LOUDNESS - dsp.loudness(signal)), MOST_LIMITING * CEILING / dsp.peak(signal))
+        signal = dsp.limited(dsp.scaled(lead + signal, gain), CEILING)
+        return dsp.scaled(signal, dsp.decibels(options.get("level", 0)))
 
     def family(self, recipe, *arguments):
         if len(arguments) > len(recipe.settings):

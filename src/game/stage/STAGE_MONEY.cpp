@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "corvale/utility/McUtil.h"
 #include "game/stage/PuzzleStage.h"
 #include "game/stage/StageRegistry.h"
@@ -72,7 +74,13 @@ private:
             buyBook();
             return true;
         }
-        if (drop.item != ITEM_BOOK || tileNowNo != TILE_STREET) return false;
+        if (drop.item != ITEM_BOOK) return false;
+        if (tileNowNo == TILE_STALL) {
+            // She is in sight of the stall too, so she takes the book there and reads it in the street.
+            if (!drop.on(swipeHitArea_ojo)) return false;
+            endInStreet([this] { gotoClear(); });
+            return true;
+        }
         if (drop.on(swipeHitArea_blue)) {
             if (isMovedBlue) readUntilDusk();
             return isMovedBlue;
@@ -84,8 +92,8 @@ private:
 
     void changeTileMoveFlg(int flg) override {
         PuzzleStage::changeTileMoveFlg(flg);
-        if (flg != 0 || tileNowNo != TILE_STREET || yoyakuBadNo == 0) return;
-        wait(seconds(0.5), [this] { throwCoin(yoyakuBadNo); });
+        if (flg != 0 || tileNowNo != TILE_STREET || !streetEnding) return;
+        wait(seconds(0.5), std::exchange(streetEnding, {}));
         hideArrow(Arrow::Left);
     }
 
@@ -144,9 +152,13 @@ private:
 
     int coinBadNo() const { return isMovedBlue ? 2 : 1; }
 
-    /// The ending is acted in the street, so it waits for the slide there.
     void bookCoinEnding() {
-        yoyakuBadNo = coinBadNo();
+        endInStreet([this, number = coinBadNo()] { throwCoin(number); });
+    }
+
+    /// The ending is acted in the street, so it waits for the slide there.
+    void endInStreet(Script ending) {
+        streetEnding = std::move(ending);
         isMoving = true;
         gotoRightScreen();
     }
@@ -186,7 +198,7 @@ private:
 
     bool isMovedBlue = false;       ///< He has left the drain to stand in front of the bin.
     bool isRemovedKanaami = false;  ///< The mesh has come to rest off the drain.
-    int yoyakuBadNo = 0;            ///< The bad ending that starts after the slide.
+    Script streetEnding;            ///< The ending that starts after the slide.
 
     ClipRef openingAnim = child("openingAnim");
     ClipRef bad1Anim = child("bad1Anim");

@@ -31,14 +31,26 @@ void checkFile(const SoundCatalogue::Row& row, double shortestMs, double longest
 
     // The margins allow for what Vorbis smears around an onset.
     constexpr float INAUDIBLE = 0.02f;
-    EXPECT_LT(peak(stream->read(row.startMs)), INAUDIBLE) << "the offset cuts into the sound";
+    const std::vector<float> lead = stream->read(row.startMs);
     const std::vector<float> samples = stream->read(longestMs);
     const std::span<const float> all(samples);
-    EXPECT_LT(peak(all.first(SoundStream::kChannels)), INAUDIBLE) << "starts with a click";
-    EXPECT_LT(peak(all.last(SoundStream::kChannels)), INAUDIBLE) << "ends with a click";
     if (row.startMs > 0) {
-        const int onset = SoundStream::kChannels * stream->rate() / 25;
-        EXPECT_GT(peak(all.first(onset)), 0.01) << "the lead-in is longer than the offset";
+        // A repetition goes on from the offset, so what lies in front of it is the end again, rising from
+        // silence: the offset neither cuts into the sound nor leaves a gap.
+        const size_t count = static_cast<size_t>(SoundStream::kChannels * stream->rate() / 500);
+        ASSERT_GE(lead.size(), count);
+        EXPECT_LT(peak(std::span(lead).first(SoundStream::kChannels)), INAUDIBLE) << "starts with a click";
+        const auto before = std::span(lead).last(count), end = all.last(count);
+        double difference = 0, level = 0;
+        for (size_t i = 0; i < count; ++i) {
+            difference += std::pow(before[i] - end[i], 2);
+            level += std::pow(end[i], 2);
+        }
+        EXPECT_LE(std::sqrt(difference), 0.25 * std::sqrt(level) + 0.003)
+            << "a repetition jumps at the offset";
+    } else {
+        EXPECT_LT(peak(all.first(SoundStream::kChannels)), INAUDIBLE) << "starts with a click";
+        EXPECT_LT(peak(all.last(SoundStream::kChannels)), INAUDIBLE) << "ends with a click";
     }
     const double loudest = peak(all) * row.volume;
     EXPECT_GT(loudest, 0.08) << "too quiet";
@@ -48,14 +60,14 @@ void checkFile(const SoundCatalogue::Row& row, double shortestMs, double longest
 TEST(SoundFilesTest, EveryEffectIsCleanAtItsVolume) {
     std::set<std::string_view> names;
     for (const auto& row : SoundCatalogue::effects()) {
-        checkFile(row, 20, 10'000);
+        checkFile(row, 20, row.loops > 1000 ? 30'000 : 10'000);  // background loops run longer
         EXPECT_TRUE(names.insert(row.name).second) << row.name << " is listed twice";
     }
 }
 
 TEST(SoundFilesTest, EveryTrackIsCleanAtItsVolume) {
     for (const auto& row : SoundCatalogue::tracks()) {
-        checkFile(row, row.name == "BGM_MAIN" ? 60'000 : 30'000, 120'000);
+        checkFile(row, row.name == "BGM_MAIN" ? 160'000 : 30'000, 240'000);
     }
 }
 

@@ -86,7 +86,7 @@ TEST_F(SoundOutputTest, RepetitionsSkipTheLeadInAndJoinWithoutAGap) {
 }
 
 TEST_F(SoundOutputTest, MusicFadesInLoopsAndFadesOut) {
-    Samples loop = file("BGM_ROBOT", 80, 60'000);
+    Samples loop = file("BGM_ROBOT", 80, 240'000);  // all of it
     const Samples once = loop;
     loop.insert(loop.end(), once.begin(), once.end());
     auto next = loop.begin();
