@@ -34,7 +34,6 @@ private:
         initAllClips(*this);
         // The coil, the lighter, the spray and the window are scenery that stays.
         showAll({senko, raita, mushiyoke, normal_window});
-        disableTaps({senko, raita, mushiyoke, normal_window, anim_window_locked, anim_window_open});
         hideAll({normal_ojo, normal_blue, normal_ka, hitArea_key, hitArea_suit});
         bindTaps({{hitArea_senko, EVENT_SENKO_TAP},
                   {hitArea_obi, EVENT_OBI_TAP},
