@@ -7,4 +7,5 @@ source tools/setup.sh
 install_packages tests
 preset=${PRESET:-default}
 build "$preset" all
+echo "Testing"
 exec ctest --preset "$preset" --parallel "$(nproc)" --no-tests=error "$@"

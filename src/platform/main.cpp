@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <iostream>
+#include <stdexcept>
 
 #include "game/Game.h"
 #include "game/Setting.h"
@@ -15,15 +16,31 @@ using namespace platform;
 
 constexpr int kBadUsage = 2;
 
+/// What keeps the game from starting: it is said on standard error, and in a window where there is a display.
+class Refusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 void play(const Options& options) {
-    rt::Settings settings = options.settingsFile.empty()
-                                ? rt::Settings()
-                                : readSettingsFile(options.settingsFile, game::Setting::keys());
+    const auto refuseOn = [](const auto& step) {
+        try {
+            return step();
+        } catch (const std::runtime_error& error) {
+            throw Refusal(error.what());
+        }
+    };
+    rt::Settings settings = refuseOn([&] {
+        return options.settingsFile.empty() ? rt::Settings()
+                                            : readSettingsFile(options.settingsFile, game::Setting::keys());
+    });
+    const std::string storageDir = refuseOn(
+        [&] { return options.storageDir.empty() ? Options::defaultStorageDir() : options.storageDir; });
     // Never destroyed, because its destructor waits for name look-ups, which can take many seconds.
     Application& application = *Application::start().release();
-    const StorageLock lock(options.storageDir);
+    const StorageLock lock = refuseOn([&] { return StorageLock(storageDir); });
 
-    WindowHost host(options.device, options.storageDir, std::move(settings));
+    WindowHost host(options.device, storageDir, std::move(settings));
     const game::Game game;
     host.window().setWindowTitle("ポルカネ2");
     host.window().show();
@@ -46,6 +63,10 @@ int run(const std::vector<std::string>& arguments) {
     try {
         play(options);
         return EXIT_SUCCESS;
+    } catch (const Refusal& refusal) {
+        std::cerr << "porukane2: " << refusal.what() << std::endl;
+        Application::showRefusal(refusal.what());
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "porukane2: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -11,10 +11,11 @@ using testing::ElementsAre;
 class PageViewTest : public testing::Test {
 protected:
     PageViewTest() {
-        host.http.responder = [](const rt::HttpRequest& request) -> rt::HttpResponse {
-            if (request.url.ends_with("gone")) return {404, "<title>Gone</title>"};
-            if (request.url.ends_with("huge")) return {200, std::string(1 << 20, 'x')};
-            return {200, "<html><TITLE>\n 利用規約 &amp; more </TITLE><p>text"};
+        host.http.responder = [](const rt::HttpRequest& request) -> std::optional<rt::HttpResponse> {
+            if (request.url.ends_with("silent")) return std::nullopt;
+            if (request.url.ends_with("gone")) return rt::HttpResponse{404, "<title>Gone</title>"};
+            if (request.url.ends_with("huge")) return rt::HttpResponse{200, std::string(1 << 20, 'x')};
+            return rt::HttpResponse{200, "<html><TITLE>\n 利用規約 &amp; more </TITLE><p>text"};
         };
         view->setVisible(true);
     }
@@ -45,6 +46,20 @@ TEST_F(PageViewTest, ReportsTheAddressAsRequestedAndAFailureBeforeCompletion) {
     host.tick();
     EXPECT_THAT(events, ElementsAre(url, "loaded 利用規約 & more", "HTTP 404", "loaded ",
                                     "the page is too large", "loaded "));
+}
+
+TEST_F(PageViewTest, AHostThatNeverAnswersFailsTheLoadInTime) {
+    view->load("https://example.test/silent");
+    host.wait(9'999);
+    EXPECT_THAT(events, ElementsAre());
+    host.wait(1);
+    EXPECT_THAT(events, ElementsAre("Timeout.", "loaded "));
+    EXPECT_EQ(views.shown()->html(), "");
+
+    view->load("https://example.test/");
+    host.wait(20'000);
+    EXPECT_THAT(events,
+                ElementsAre("Timeout.", "loaded ", "https://example.test/", "loaded 利用規約 & more"));
 }
 
 TEST_F(PageViewTest, FollowsALinkOnlyWhenAllowed) {

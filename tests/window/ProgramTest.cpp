@@ -10,6 +10,10 @@
 #include <csignal>
 #include <fstream>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/app/SettingsFile.h"
 
 namespace platform {
@@ -59,9 +63,18 @@ protected:
                                                                                          : -1;
     }
 
+    /// A refusal to start, rather than a mistyped command line, is also shown in a window to be closed.
     void expectRefusal(const QString& arguments, int status, const char* message) {
         QProcess program;
         start(program, arguments);
+        const bool onTheTestDisplay = environment.value("DISPLAY") == qEnvironmentVariable("DISPLAY");
+        if (status == 1 && environment.contains("DISPLAY") && onTheTestDisplay) {
+            ASSERT_TRUE(program.waitForStarted(kPatienceMs));
+            const QString box =
+                xdotool(QString("search --sync --onlyvisible --pid %1").arg(program.processId()));
+            EXPECT_EQ(xdotool("getwindowname " + box), "ポルカネ2") << qPrintable(arguments);
+            xdotool("windowfocus " + box + " key Return");
+        }
         EXPECT_EQ(statusOf(program), status) << qPrintable(arguments);
         EXPECT_THAT(program.readAllStandardError().toStdString(), HasSubstr(message));
     }
@@ -85,6 +98,23 @@ TEST_F(ProgramTest, WithoutADisplayItHelpsOrSaysSo) {
         EXPECT_THAT(program.readAllStandardOutput().toStdString(), HasSubstr(text));
     }
     expectRefusal("", 1, "no display");
+    expectRefusal("--settings absent.json", 1, "absent.json: No such file");
+
+    environment.insert("DISPLAY", ":4711");
+    expectRefusal("", 1, "Cannot reach the display :4711");
+}
+
+TEST_F(ProgramTest, FindsTheSaveFolderAsTheXdgRulesSay) {
+    const std::string home = getpwuid(getuid())->pw_dir;
+    for (const char* unsetHome : std::initializer_list<const char*>{"", nullptr}) {
+        environment.insert("XDG_DATA_HOME", "relative/data");
+        unsetHome ? environment.insert("HOME", unsetHome) : environment.remove("HOME");
+        QProcess program;
+        start(program, "--help");
+        EXPECT_EQ(statusOf(program), 0);
+        EXPECT_THAT(program.readAllStandardOutput().toStdString(),
+                    HasSubstr("(default: " + home + "/.local/share/porukane2)"));
+    }
 }
 
 TEST_F(ProgramTest, NamesWhatIsWrongWithItsOptionsAndSettings) {
@@ -92,6 +122,7 @@ TEST_F(ProgramTest, NamesWhatIsWrongWithItsOptionsAndSettings) {
     write("list.json", "[]");
     write("typo.json", R"({"domian": "a.test"})");
     write("nested.json", R"({"domain": {}})");
+    ASSERT_EQ(mkfifo(qPrintable(home.filePath("fifo")), 0600), 0);
 
     expectRefusal("--colour", 2, "colour");
     expectRefusal("stray", 2, "stray");
@@ -104,6 +135,10 @@ TEST_F(ProgramTest, NamesWhatIsWrongWithItsOptionsAndSettings) {
     expectRefusal("--settings list.json", 1, "one JSON object");
     expectRefusal("--settings nested.json", 1, "\"domain\" must be");
     expectRefusal("--storage list.json/saves", 1, "Cannot keep the save in list.json/saves");
+    for (const char* device : {"/dev/zero", "fifo"})
+        expectRefusal(QString("--settings ") + device, 1, "must be a plain file");
+    write("large.json", ("{\"domain\": \"" + std::string(2 << 20, 'a') + "\"}").c_str());
+    expectRefusal("--settings large.json", 1, "larger than 1 MiB");
 
     const rt::Settings good =
         readSettingsFile(write("good.json", R"({"domain": "a.test", "appID": 7})"), {"domain", "appID"});

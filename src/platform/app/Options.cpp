@@ -1,6 +1,9 @@
 #include "platform/app/Options.h"
 
-#include <QStandardPaths>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/app/CommandLine.h"
@@ -8,11 +11,27 @@
 namespace platform {
 namespace {
 
-std::string defaultStorageDir() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/porukane2";
+/// Empty for a variable that is unset, empty or relative, as the XDG rules would have it.
+std::string absoluteVariable(const char* name) {
+    const char* value = std::getenv(name);
+    return value && value[0] == '/' ? value : "";
+}
+
+/// HOME, or when it is missing the user database's entry.
+std::string homeDir() {
+    if (std::string home = absoluteVariable("HOME"); !home.empty()) return home;
+    const passwd* user = getpwuid(getuid());
+    if (user && user->pw_dir && user->pw_dir[0] == '/') return user->pw_dir;
+    throw std::runtime_error("There is no home folder to keep the save in: give one with --storage.");
 }
 
 }  // namespace
+
+std::string Options::defaultStorageDir() {
+    std::string dataHome = absoluteVariable("XDG_DATA_HOME");
+    if (dataHome.empty()) dataHome = homeDir() + "/.local/share";
+    return dataHome + "/porukane2";
+}
 
 Options Options::parse(const std::vector<std::string>& arguments) {
     const CommandLine line(arguments, {"storage", "device", "settings"}, {"help", "version"});
@@ -22,7 +41,7 @@ Options Options::parse(const std::vector<std::string>& arguments) {
     return {.help = line.has("help"),
             .version = line.has("version"),
             .device = line.device(),
-            .storageDir = line.has("storage") ? line.value("storage") : defaultStorageDir(),
+            .storageDir = line.has("storage") ? line.value("storage") : std::string(),
             .settingsFile = line.value("settings")};
 }
 
@@ -31,12 +50,20 @@ std::string Options::usage() {
 Help four butlers look after their young lady. The mouse is your finger.
 
   --storage DIR    keep the save there (default: )" +
-           defaultStorageDir() + R"()
+           defaultStorageDirText() + R"()
   --device KIND    play as on a desktop (the default), ios or android device
   --settings FILE  read server hosts, ids, store links and keys from a JSON object
   --help           show this text
   --version        show the version
 )";
+}
+
+std::string Options::defaultStorageDirText() {
+    try {
+        return defaultStorageDir();
+    } catch (const std::runtime_error&) {
+        return "none, as there is no home folder";
+    }
 }
 
 std::string Options::versionLine() {

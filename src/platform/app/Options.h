@@ -12,13 +12,19 @@ struct Options {
     /// `arguments` start with the program's name. Throws `std::runtime_error` saying what is wrong with them.
     static Options parse(const std::vector<std::string>& arguments);
     static std::string usage();
+    /// Under XDG_DATA_HOME, or the home folder's ".local/share". Throws `std::runtime_error` when there is
+    /// neither.
+    static std::string defaultStorageDir();
     static std::string versionLine();
 
     bool help = false;
     bool version = false;
     DeviceProfile device = DeviceProfile::Desktop;
-    std::string storageDir;
+    std::string storageDir;    ///< Empty: the default one.
     std::string settingsFile;  ///< Empty: none.
+
+private:
+    static std::string defaultStorageDirText();
 };
 
 }  // namespace platform

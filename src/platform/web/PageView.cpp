@@ -4,11 +4,15 @@
 #include <QTextDocumentFragment>
 #include <QUrl>
 
+#include "runtime/Player.h"
+
 namespace platform {
 namespace {
 
 /// Bounds the time and the memory that laying a page out can take.
 constexpr std::size_t kMaxPageBytes = 256 << 10;
+/// As long as the game's other requests wait for a host.
+constexpr std::int64_t kTimeoutMs = 10'000;
 
 std::string titleOf(const std::string& html) {
     static const QRegularExpression pattern("<title[^>]{0,100}>([^<]{0,1000})<",
@@ -28,6 +32,15 @@ std::string failureOf(const rt::HttpResponse& response) {
 void PageView::load(const std::string& url) {
     location_ = url;
     call_ = http_.send({.url = url}, [this](const rt::HttpResponse& response) { arrive(response); });
+    timeout_ = rt::player().after(kTimeoutMs, [this] {
+        call_.reset();
+        arrive({.error = "Timeout."});
+    });
+}
+
+void PageView::stop() {
+    call_.reset();
+    timeout_.reset();
 }
 
 void PageView::follow(const std::string& href) {
@@ -44,6 +57,7 @@ std::string PageView::resolve(const std::string& href) const {
 }
 
 void PageView::arrive(const rt::HttpResponse& response) {
+    timeout_.reset();
     const std::string failure = failureOf(response);
     const std::string url = pageUrl_ = location_;
     html_ = failure.empty() ? response.body : "";

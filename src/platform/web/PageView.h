@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/Signal.h"
 #include "runtime/host/Http.h"
 #include "runtime/host/WebView.h"
 
@@ -15,7 +16,8 @@ public:
     explicit PageView(rt::Http& http) : http_(http) {}
 
     void load(const std::string& url) override;
-    void stop() override { call_.reset(); }
+    /// A host that does not answer in time fails the load.
+    void stop() override;
     void setViewport(const rt::Rect& viewport) override { viewport_ = viewport; }
     void setVisible(bool visible) override { visible_ = visible; }
     std::string location() const override { return location_; }
@@ -43,6 +45,7 @@ private:
 
     rt::Http& http_;
     std::unique_ptr<rt::HttpCall> call_;
+    rt::Subscription timeout_;
     std::string location_;
     std::string pageUrl_;  ///< Of the shown page; it lags behind `location_` during a load.
     std::string title_;

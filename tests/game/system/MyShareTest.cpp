@@ -1,3 +1,4 @@
+#include "game/system/SaveData/SaveFixture.h"
 #include "game/system/SysUtil.h"
 #include "runtime/draw/Picture.h"
 #include "runtime/host/Files.h"
@@ -26,6 +27,39 @@ TEST_P(MyShareTest, TheAppRestsUntilTheSheetClosesAndWhatWasSharedIsSaved) {
     EXPECT_EQ(rt::host().graphics.decode(read("shared/1.png").value())->pixel(0, 0), 0xff336699u);
 }
 
+TEST_P(MyShareTest, OnlyTheNewestSharesAreKept) {
+    host.prompter.choose = [](const auto& prompt) { return static_cast<int>(prompt.buttons.size()) - 1; };
+    for (int round = 1; round <= 25; ++round) {
+        SysUtil::openShare("round " + std::to_string(round),
+                           std::make_shared<rt::Picture>(1, 1, std::vector{0u}));
+        host.wait(100);
+    }
+    const std::string folder = host.files().storagePath("shared");
+    EXPECT_EQ(host.files().list(folder).size(), 20u);
+    EXPECT_EQ(host.files().read(folder + "/25.txt"), "round 25");
+    EXPECT_TRUE(host.files().exists(folder + "/16.png"));
+    EXPECT_FALSE(host.files().exists(folder + "/15.txt"));
+}
+
+/// On a disk with room for the save alone.
+class ShareOnAFullDisk : public WithFaultyFiles, public PhoneFixture {
+protected:
+    ShareOnAFullDisk() : PhoneFixture({.files = &files}) {}
+};
+
+TEST_P(ShareOnAFullDisk, NothingIsSavedThatTheSaveWouldNeed) {
+    files.freeBytes = 99'999'999;
+    std::vector<std::string> told;
+    host.prompter.choose = [&](const auto& prompt) {
+        told.push_back(prompt.message);
+        return static_cast<int>(prompt.buttons.size()) - 1;
+    };
+    SysUtil::openShare("見て");
+    host.wait(100);
+    EXPECT_THAT(told, testing::ElementsAre("見て", "空き容量が足りません。"));
+    EXPECT_FALSE(files.exists(files.storagePath("shared")));
+}
+
 TEST_P(MyShareTest, ACallThatFailsResumesTheApp) {
     plugin("share").on("share", [](auto&) { throw std::runtime_error("no sheet"); });
     SysUtil::openShare("text");
@@ -34,6 +68,7 @@ TEST_P(MyShareTest, ACallThatFailsResumesTheApp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, MyShareTest, BOTH_PHONES, phoneName);
+INSTANTIATE_TEST_SUITE_P(, ShareOnAFullDisk, BOTH_PHONES, phoneName);
 
 }  // namespace
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/system/SaveData/OneSQL.h"
 
+#include "corvale/core/Log.h"
 #include "corvale/utility/Device.h"
 #include "corvale/utility/Str.h"
 #include "game/Main.h"
@@ -96,6 +97,7 @@ OneSQL::OneSQL(const std::string& appPrefix, const std::vector<std::string>& cop
     if (!checkStorage(usesCard(SD_PATH))) return;
     _open();
     execute(SaveFile::createTableSql(saveTable));
+    execute(SaveFile::createSealTableSql(saveTable));
     copySchema(copyTables);
     const bool firstFLg = !files().exists(dbFileBackup);
     backUpupdFlg = firstFLg;
@@ -128,7 +130,9 @@ void OneSQL::_open() {
     const bool isDamaged = openErrFlg == OpenError::Read || openErrFlg == OpenError::Write;
     // SQLite takes a deleted or emptied file for a new one, whose backup would then replace the good one.
     const bool isLost =
-        !isInError() && !connIns->hasTable(saveTable) && SaveFile::isSound(dbFileBackup, saveTable);
+        !isInError() && !isBusy && !hasSaveTable() && SaveFile::isSound(dbFileBackup, saveTable);
+    // A file that another program holds may be perfectly sound: it is neither replaced nor offered for it.
+    if (isBusy) return disp_err_pop(DbMessages::SAVE_IN_USE);
     // A damaged file that is newer than its backup holds more, so giving it up is left to the player.
     if ((isLost || (isDamaged && isBackupAsNewAsLive())) && !std::exchange(autoRekabari, true)) {
         if (restoreBackup()) {
@@ -146,6 +150,9 @@ void OneSQL::_close() {
 }
 
 void OneSQL::openConnections() {
+    if (!connIns && SaveFile::setAsideForeignJournal(dbFile)) {
+        corvale::Log::logWarning("OneSQL", "A journal of another save beside " + dbFile + " was put aside.");
+    }
     // The write connection goes first: only it can roll back what a kill has left half written.
     openOrFail(connIns, dbFile, Mode::Create, OpenError::Write);
     openOrFail(conn, dbFile, Mode::Read, OpenError::Read);
@@ -157,9 +164,20 @@ void OneSQL::openOrFail(Connection& connection, const std::string& path, Mode mo
     try {
         // SQLite opens anything; it is reading that tells.
         SaveFile::checkHoldsSave(connection.emplace(path, mode), saveTable);
-    } catch (const SqlError&) {
+    } catch (const SqlError& error) {
         connection.reset();
         openErrFlg = failure;
+        isBusy = isBusy || error.isBusy();
+    }
+}
+
+bool OneSQL::hasSaveTable() {
+    try {
+        return connIns->hasTable(saveTable);
+    } catch (const SqlError& error) {
+        isBusy = error.isBusy();
+        openErrFlg = OpenError::Write;
+        return true;
     }
 }
 
@@ -177,7 +195,8 @@ bool OneSQL::isBackupAsNewAsLive() const {
 
 bool OneSQL::restoreBackup() {
     closeConnections();
-    if (!SaveFile::copyOver(dbFileBackup, dbFile, saveTable)) return false;
+    if (SaveFile::isLockedElsewhere(dbFile) || !SaveFile::copyOver(dbFileBackup, dbFile, saveTable))
+        return false;
     backUpupdFlg = false;
     return true;
 }
@@ -191,9 +210,22 @@ void OneSQL::restoreOnRequest() {
 void OneSQL::showOpenError() {
     const int code = static_cast<int>(openErrFlg);
     if (openErrFlg == OpenError::Master) return disp_err_pop(DbMessages::masterUnreadable(code));
-    const auto backupDate = dateTextOf(dbFileBackup);
-    disp_err_pop(DbMessages::saveUnreadable(code, backupDate),
-                 backupDate ? DbMessages::USE_BACKUP_BUTTON : "", [this] { restoreOnRequest(); });
+    if (!SaveFile::isSound(dbFileBackup, saveTable)) {
+        return disp_err_pop(DbMessages::saveUnreadable(code, std::nullopt) + DbMessages::START_AGAIN,
+                            DbMessages::START_AGAIN_BUTTON, [this] { startAgain(); });
+    }
+    disp_err_pop(DbMessages::saveUnreadable(code, dateTextOf(dbFileBackup)), DbMessages::USE_BACKUP_BUTTON,
+                 [this] { restoreOnRequest(); });
+}
+
+/// Neither file is deleted: what they hold may yet be saved by hand.
+void OneSQL::startAgain() {
+    if (std::exchange(backFlg, true)) return;
+    closeConnections();
+    const bool setAside =
+        SaveFile::setAside(dbFile, "DAMAGED") && SaveFile::setAside(dbFileBackup, "DAMAGED");
+    if (!setAside) corvale::Log::logError("OneSQL", "The damaged save could not be put aside.");
+    disp_err_pop(setAside ? DbMessages::STARTED_AGAIN : DbMessages::NOT_STARTED_AGAIN);
 }
 
 void OneSQL::copySchema(const std::vector<std::string>& tables) {
@@ -223,9 +255,19 @@ void OneSQL::backupEXE() {
     if (backUpupdFlg) backUpupdFlg = !forceBackup();
 }
 
-/// Between statements a file with a rollback journal is complete, so the connections can stay open.
+/// Between statements a file with a rollback journal is complete, so the connections can stay open. A read
+/// lock keeps other programs from writing to it while it is read.
 bool OneSQL::forceBackup() {
-    if (isInError() || !SaveFile::copyOver(dbFile, dbFileBackup, saveTable)) return false;
+    if (isInError() || !conn) return false;
+    std::optional<std::string> bytes;
+    try {
+        conn->run("BEGIN");
+        conn->run("SELECT 1 FROM sqlite_master LIMIT 1");
+        bytes = conn->fileBytes();
+    } catch (const SqlError&) {
+    }
+    conn->rollback();
+    if (!bytes || !SaveFile::placeOver(*bytes, dbFileBackup, saveTable)) return false;
     backUpupdFlg = false;
     return true;
 }
@@ -236,13 +278,20 @@ void OneSQL::flush(SaveData& data, SaveData& dataLast, const FlushStatements& st
     if (isInError() || !connIns) return;
     std::vector<std::string> writtenKeys;
     try {
-        connIns->runPrepared("BEGIN", {});
+        // Immediate, so that the change counter stays as read until the commit.
+        connIns->runPrepared("BEGIN IMMEDIATE", {});
+        const std::uint32_t changes = connIns->changeCounter();
         for (const auto& [key, value] : data) {
             if (writeRow(*connIns, statements, key, data[key], dataLast.get(key))) writtenKeys.push_back(key);
         }
+        if (!writtenKeys.empty()) SaveFile::seal(*connIns, saveTable, changes);
         connIns->runPrepared("COMMIT", {});
-    } catch (const SqlError&) {
+    } catch (const SqlError& error) {
         connIns->rollback();
+        // The changes stay due, and the next flush writes them.
+        if (error.isBusy())
+            return corvale::Log::logWarning("OneSQL",
+                                            "Another program holds the save: " + std::string(error.what()));
         return disp_err_pop(DbMessages::writeFailed(getSpaceSIze()));
     }
     for (const std::string& key : writtenKeys) dataLast[key] = data.get(key);

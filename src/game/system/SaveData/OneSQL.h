@@ -84,9 +84,11 @@ private:
     void closeConnections();
     void openOrFail(Connection& connection, const std::string& path, SqlConnection::Mode mode,
                     OpenError failure);
+    bool hasSaveTable();
     bool isBackupAsNewAsLive() const;
     bool restoreBackup();
     void restoreOnRequest();
+    void startAgain();
     void showOpenError();
     void copySchema(const std::vector<std::string>& tables);
 
@@ -102,7 +104,8 @@ private:
     OpenError openErrFlg = OpenError::None;
     bool backUpupdFlg = false;  ///< Written to since the last backup copy.
     bool autoRekabari = false;  ///< The automatic restore was tried.
-    bool backFlg = false;       ///< The restore button was pressed.
+    bool backFlg = false;       ///< The restore button, or the one that starts again, was pressed.
+    bool isBusy = false;        ///< The live file could not be opened because another program held it.
     std::vector<SqlRow> resultRows;
     std::size_t fetchCnt = 0;
     rt::Ref<DbErrorScreen> errorScreen;

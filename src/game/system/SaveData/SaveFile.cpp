@@ -1,12 +1,118 @@
 #include "game/system/SaveData/SaveFile.h"
 
+#include "corvale/utility/TimeUtil.h"
 #include "game/system/SaveData/SaveKeys.h"
 #include "game/system/SaveData/SqlConnection.h"
 #include "runtime/Player.h"
 #include "runtime/host/Files.h"
 
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 namespace game::SaveFile {
 namespace {
+
+constexpr const char* JOURNAL = "-journal";
+
+std::string sealTable(const std::string& table) {
+    return table + "_seal";
+}
+
+/// FNV-1a, mixed at the end so that every bit of the text reaches every bit of the sum.
+std::uint64_t hashOf(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+    hash = (hash ^ hash >> 30) * 0xbf58476d1ce4e5b9ULL;
+    hash = (hash ^ hash >> 27) * 0x94d049bb133111ebULL;
+    return hash ^ hash >> 31;
+}
+
+/// Added up, so that the order of the rows does not count.
+std::string sumOf(SqlConnection& connection, const std::string& table) {
+    std::uint64_t sum = 0;
+    std::string text;
+    connection.scan(selectAllSql(table), [&](std::span<const std::optional<std::string_view>> columns) {
+        text.clear();
+        for (const auto& column : columns) {
+            text += column ? '\2' : '\1';
+            if (column) text.append(*column) += '\0';
+        }
+        sum += hashOf(text);
+    });
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(sum));
+    return digits;
+}
+
+/// Throws when the seal is there, was written by the last commit, and does not fit the rows.
+void checkSeal(SqlConnection& connection, const std::string& table) {
+    // Reading every row also proves that the table can be read.
+    const std::string sum = sumOf(connection, table);
+    if (!connection.hasTable(sealTable(table))) return;
+    const std::vector<SqlRow> seals = connection.run("SELECT sum, changes FROM " + sealTable(table));
+    if (seals.size() != 1 || seals[0].get("changes").asInt64() != connection.changeCounter()) return;
+    if (seals[0].get("sum").asString() != sum) {
+        throw SqlError(SQLITE_CORRUPT, "a stored value has changed since it was written");
+    }
+}
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t width = 4) {
+    std::uint32_t number = 0;
+    for (std::size_t index = 0; index < width; ++index)
+        number = number << 8 | static_cast<unsigned char>(bytes[at + index]);
+    return number;
+}
+
+constexpr bool isPowerOfTwo(std::uint32_t number) {
+    return number != 0 && (number & (number - 1)) == 0;
+}
+
+/// Whether the journal was certainly written for another database than this one.
+bool isForeign(std::string_view journal, std::string_view database) {
+    // The journal's header, then for each page its number, its old content and a checksum.
+    constexpr std::string_view MAGIC("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    constexpr std::size_t PAGE_SIZE_OFFSET = 16;
+    constexpr std::size_t CHANGE_COUNTER_OFFSET = 24;
+    if (journal.size() < 28 || !journal.starts_with(MAGIC) || database.size() < 100) return false;
+    const std::uint32_t records = bigEndian(journal, 8);
+    const std::uint32_t pagesBefore = bigEndian(journal, 16);
+    const std::uint32_t sectorSize = bigEndian(journal, 20);
+    const std::uint32_t pageSize = bigEndian(journal, 24);
+    const std::uint32_t livePageSize = bigEndian(database, PAGE_SIZE_OFFSET, 2);
+    // SQLite stops at such a header, as one that a crash left unfinished.
+    if (pageSize < 512 || pageSize > 65536 || !isPowerOfTwo(pageSize) || sectorSize < 32 ||
+        !isPowerOfTwo(sectorSize))
+        return false;
+    if (pageSize != (livePageSize == 1 ? 65536 : livePageSize)) return true;
+    // Before the first record is synced the database is not touched, yet it is cut back to the size noted.
+    if (records == 0) return database.size() != std::size_t{pagesBefore} * pageSize;
+    for (std::size_t at = sectorSize, count = 0; count < records && at + 4 + pageSize <= journal.size();
+         at += pageSize + 8, ++count) {
+        if (bigEndian(journal, at) != 1) continue;
+        // The first page as it was before the transaction that a crash cut short, whose commit counts one.
+        const std::string_view before = journal.substr(at + 4, pageSize);
+        const std::uint32_t counter = bigEndian(before, CHANGE_COUNTER_OFFSET);
+        const std::uint32_t liveCounter = bigEndian(database, CHANGE_COUNTER_OFFSET);
+        return before.substr(0, 16) != database.substr(0, 16) ||
+               (liveCounter != counter && liveCounter != counter + 1);
+    }
+    return false;  // Without the first page there is nothing to compare.
+}
+
+/// "…/k604DB.db" as "…/k604DB_DAMAGED_20250401_090507.db", or with a number added if that is taken.
+std::string asideName(const std::string& path, const std::string& what) {
+    const std::size_t dot = path.rfind('.');
+    const std::string stem = path.substr(0, dot) + "_" + what + "_" +
+                             corvale::TimeUtil::format(corvale::TimeUtil::now(), "yyyyMMdd_HHmmss");
+    const std::string extension = dot == std::string::npos ? "" : path.substr(dot);
+    std::string name = stem + extension;
+    for (int number = 2; rt::host().files.exists(name) || rt::host().files.exists(name + JOURNAL); ++number)
+        name = stem + "_" + std::to_string(number) + extension;
+    return name;
+}
 
 /// False also when the file cannot be opened or the test fails to run.
 template <class Test>
@@ -51,10 +157,31 @@ std::string selectAllSql(const std::string& table) {
     return "SELECT key, value, type FROM " + table;
 }
 
+std::string createSealTableSql(const std::string& table) {
+    return "CREATE TABLE IF NOT EXISTS " + sealTable(table) +
+           " (sum TEXT NOT NULL, changes INTEGER NOT NULL)";
+}
+
+void seal(SqlConnection& connection, const std::string& table, std::uint32_t changesBefore) {
+    const std::string sum = sumOf(connection, table);
+    connection.runPrepared(createSealTableSql(table), {});
+    connection.runPrepared("DELETE FROM " + sealTable(table), {});
+    connection.runPrepared("INSERT INTO " + sealTable(table) + " (sum, changes) VALUES (?, ?)",
+                           {sum, static_cast<std::uint32_t>(changesBefore + 1)});
+}
+
 bool checkHoldsSave(SqlConnection& connection, const std::string& table) {
     connection.checkIntegrity();
     if (!connection.hasTable(table)) return false;
-    connection.run(selectAllSql(table));
+    // In one transaction, so that no other writer can commit between the rows and the seal.
+    connection.run("BEGIN");
+    try {
+        checkSeal(connection, table);
+    } catch (const SqlError&) {
+        connection.rollback();
+        throw;
+    }
+    connection.rollback();
     return true;
 }
 
@@ -74,6 +201,43 @@ bool isImportable(const std::string& path, const std::string& table, const std::
     });
 }
 
+/// Only while no connection of this process holds a lock: closing the descriptor here would drop it.
+bool isLockedElsewhere(const std::string& path) {
+    // Where SQLite's locks lie: the pending byte at 1 GiB, the reserved byte after it, then the shared range.
+    constexpr off_t LOCK_BYTES = 0x40000000;
+    constexpr off_t LOCK_RANGE = 512 + 2;
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = LOCK_BYTES;
+    lock.l_len = LOCK_RANGE;
+    const bool locked = ::fcntl(file, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    ::close(file);
+    return locked;
+}
+
+bool setAsideForeignJournal(const std::string& path) {
+    rt::Files& files = rt::host().files;
+    const std::string journal = path + JOURNAL;
+    // A journal in use belongs to a transaction that is still running.
+    if (!files.exists(journal) || isLockedElsewhere(path)) return false;
+    const auto journalBytes = files.read(journal);
+    const auto database = files.read(path);
+    if (!journalBytes || !database || !isForeign(*journalBytes, *database)) return false;
+    return files.rename(journal, asideName(path, "FOREIGN") + JOURNAL);
+}
+
+bool setAside(const std::string& path, const std::string& what) {
+    rt::Files& files = rt::host().files;
+    if (!files.exists(path) && !files.exists(path + JOURNAL)) return true;
+    const std::string name = asideName(path, what);
+    // The journal keeps to its file, where it may yet be played back.
+    if (files.exists(path + JOURNAL) && !files.rename(path + JOURNAL, name + JOURNAL)) return false;
+    return !files.exists(path) || files.rename(path, name);
+}
+
 bool moveOver(const std::string& from, const std::string& to) {
     rt::Files& files = rt::host().files;
     // A journal left by the old file would be played back into the new one.
@@ -81,11 +245,14 @@ bool moveOver(const std::string& from, const std::string& to) {
 }
 
 bool copyOver(const std::string& from, const std::string& to, const std::string& table) {
+    const auto bytes = rt::host().files.read(from);
+    return bytes && placeOver(*bytes, to, table);
+}
+
+bool placeOver(const std::string& bytes, const std::string& to, const std::string& table) {
     rt::Files& files = rt::host().files;
     const std::string sibling = to + ".new";
-    const auto bytes = files.read(from);
-    if (bytes && files.write(sibling, *bytes) && isSound(sibling, table) && moveOver(sibling, to))
-        return true;
+    if (files.write(sibling, bytes) && isSound(sibling, table) && moveOver(sibling, to)) return true;
     files.remove(sibling);
     return false;
 }

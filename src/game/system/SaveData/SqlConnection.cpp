@@ -30,11 +30,15 @@ SaveValue columnValue(sqlite3_stmt* statement, int column) {
     }
 }
 
-std::int64_t fileSizeOf(sqlite3* db) {
+sqlite3_file* fileOf(sqlite3* db) {
     sqlite3_file* file = nullptr;
-    sqlite3_int64 size = -1;
     sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file);
-    file->pMethods->xFileSize(file, &size);
+    return file;
+}
+
+std::int64_t fileSizeOf(sqlite3* db) {
+    sqlite3_int64 size = -1;
+    fileOf(db)->pMethods->xFileSize(fileOf(db), &size);
     return size;
 }
 
@@ -50,6 +54,10 @@ std::string SqlError::message() const {
 
 bool SqlError::isWriteFailure() const {
     return code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_READONLY || code == SQLITE_CANTOPEN;
+}
+
+bool SqlError::isBusy() const {
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
 void SqlConnection::Closer::operator()(sqlite3* handle) const {
@@ -68,6 +76,14 @@ SqlConnection::SqlConnection(const std::string& path, Mode mode) {
     check(result);
     // The file may have come from another device.
     check(sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr));
+    check(sqlite3_busy_timeout(handle, BUSY_WAIT_MS));
+    // A write-ahead log keeps the latest changes in a second file, which the backup copy would leave behind.
+    if (mode == Mode::Create) {
+        const std::vector<SqlRow> rows = run("PRAGMA journal_mode = DELETE");
+        if (rows.empty() || rows.front().get("journal_mode").asString() != "delete") {
+            throw SqlError(SQLITE_BUSY, "the file could not leave its write-ahead log");
+        }
+    }
 }
 
 std::vector<SqlRow> SqlConnection::run(const std::string& sql, const SqlParams& params) {
@@ -80,6 +96,26 @@ void SqlConnection::runPrepared(const std::string& sql, const SqlParams& params)
         statement = prepare(sql);
     }
     step(statement.get(), params);
+}
+
+void SqlConnection::scan(const std::string& sql,
+                         const std::function<void(std::span<const std::optional<std::string_view>>)>& visit) {
+    Statement& statement = prepared[sql];
+    if (!statement) statement = prepare(sql);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> resetAtExit(statement.get(),
+                                                                              &sqlite3_reset);
+    std::vector<std::optional<std::string_view>> columns(sqlite3_column_count(statement.get()));
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
+            columns[column] =
+                text ? std::optional(std::string_view(text, sqlite3_column_bytes(statement.get(), column)))
+                     : std::nullopt;
+        }
+        visit(columns);
+    }
+    check(result);
 }
 
 void SqlConnection::rollback() noexcept {
@@ -107,6 +143,25 @@ bool SqlConnection::hasTable(const std::string& name) {
     // Views and virtual tables have no pages of their own.
     return !run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND rootpage > 0 AND name = ?", {name})
                 .empty();
+}
+
+std::optional<std::string> SqlConnection::fileBytes() {
+    sqlite3_file* file = fileOf(db.get());
+    sqlite3_int64 size = 0;
+    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (size > 0 && file->pMethods->xRead(file, bytes.data(), static_cast<int>(size), 0) != SQLITE_OK)
+        return std::nullopt;
+    return bytes;
+}
+
+std::uint32_t SqlConnection::changeCounter() {
+    constexpr int CHANGE_COUNTER_OFFSET = 24;
+    unsigned char bytes[4] = {};
+    sqlite3_file* file = fileOf(db.get());
+    if (file->pMethods->xRead(file, bytes, sizeof bytes, CHANGE_COUNTER_OFFSET) != SQLITE_OK) return 0;
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 |
+           bytes[3];
 }
 
 SqlConnection::Statement SqlConnection::prepare(const std::string& sql) {

@@ -2,10 +2,15 @@
 
 #include "game/system/SaveData/SqlTypes.h"
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -26,6 +31,9 @@ public:
     std::string message() const;
     /// The file could not be written: the disk is full, failing or read-only.
     bool isWriteFailure() const;
+    /// Another connection held a lock on the file for longer than `SqlConnection::BUSY_WAIT_MS`. The file may
+    /// be perfectly sound.
+    bool isBusy() const;
 
 private:
     int code;
@@ -36,17 +44,31 @@ class SqlConnection {
 public:
     enum class Mode { Read, Create };
 
+    /// How long a statement waits for a lock that another connection holds before it fails as busy.
+    static constexpr int BUSY_WAIT_MS = 2000;
+
+    /// A file opened to be written uses a rollback journal, whatever mode it was left in.
     SqlConnection(const std::string& path, Mode mode);
 
     /// Runs one statement; parameters bind in order, named or not. Gives the rows, if any.
     std::vector<SqlRow> run(const std::string& sql, const SqlParams& params = {});
     /// The same for a statement that is run often: it is prepared only the first time.
     void runPrepared(const std::string& sql, const SqlParams& params);
+    /// Runs a prepared query and hands each row to `visit` as it comes, its columns as texts and null as
+    /// none: cheaper than `run` for a whole table.
+    void scan(const std::string& sql,
+              const std::function<void(std::span<const std::optional<std::string_view>>)>& visit);
     /// Ends the open transaction, if there is one, without keeping its changes.
     void rollback() noexcept;
     /// Throws unless the file is a whole, consistent database.
     void checkIntegrity();
     bool hasTable(const std::string& name);
+    /// The whole file as it stands, read through the connection's own descriptor: another one, once closed,
+    /// would take the process's locks on the file with it.
+    std::optional<std::string> fileBytes();
+    /// The count of committed write transactions that the file's header holds. Read inside a transaction, so
+    /// that no other connection can change it meanwhile.
+    std::uint32_t changeCounter();
 
 private:
     struct Closer {

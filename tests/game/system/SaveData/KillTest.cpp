@@ -85,6 +85,8 @@ TEST(SaveKill, AProcessKilledAtAnyPointRestartsWithItsLastCommittedState) {
         ASSERT_NO_FATAL_FAILURE(writeUntilKilled(finished, std::chrono::microseconds(delayUs(random))));
 
         ASSERT_TRUE(SaveFile::isSound(host.files().storagePath("k604DB_BACKUP.db"), "etc_data_k604"));
+        for (const std::string& file : host.files().list(host.files().storageDir()))
+            ASSERT_EQ(file.find("FOREIGN"), std::string::npos) << "its own journal was put aside";
         // A write may have finished just before it could say so.
         const SaveData data = MySqlLite::getLocal("k604")->data;
         const int round = data.get("round").asInt();

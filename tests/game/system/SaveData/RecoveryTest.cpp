@@ -31,8 +31,21 @@ protected:
 
     std::vector<std::string> damagedFiles() {
         const std::string whole = files.read(files.live).value();
-        return {std::string(whole.size(), 'x'), whole.substr(0, 50), whole.substr(0, whole.size() / 2),
-                whole.substr(0, whole.size() - 3), std::string(whole).replace(4096, 4096, 4096, '\xff')};
+        return {std::string(whole.size(), 'x'),
+                whole.substr(0, 50),
+                whole.substr(0, whole.size() / 2),
+                whole.substr(0, whole.size() - 3),
+                std::string(whole).replace(4096, 4096, 4096, '\xff'),
+                flipped(whole, progress.substr(0, 10), "ppppqppppp"),
+                flipped(whole, "progress", "progres?")};
+    }
+
+    /// Changes the bytes inside the stored rows, which leaves a consistent database.
+    static std::string flipped(std::string bytes, const std::string& from, const std::string& to) {
+        for (auto at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + 1)) {
+            bytes.replace(at, from.size(), to);
+        }
+        return bytes;
     }
 
     /// Empty when the error screen is not up.
@@ -80,19 +93,42 @@ TEST_F(Recovery, ANewerDamagedFileIsRestoredByTheButton) {
     }
 }
 
-TEST_F(Recovery, WithoutASoundBackupTheDamagedFileIsLeftAlone) {
-    files.put(files.backup, damagedFiles().back());
-    files.put(files.live, "not a database");
-    restart();
-    tick();
-    tap(button());
-    EXPECT_THAT(message(), HasSubstr("復旧できませんでした"));
+TEST_F(Recovery, WithoutASoundBackupThePlayerStartsAgainAndBothFilesAreKeptAside) {
+    for (const bool hasBackup : {true, false}) {
+        const std::string damagedBackup = damagedFiles()[hasBackup ? 5 : 0];
+        hasBackup ? files.put(files.backup, damagedBackup) : void(files.remove(files.backup));
+        files.put(files.live, "not a database");
+        files.put(files.live + "-journal", "");
+        restart();
+        EXPECT_THAT(message(), testing::AllOf(HasSubstr("エラーコード：1"), HasSubstr("最初から始める"),
+                                              Not(HasSubstr("バックアップ"))));
+        EXPECT_FALSE(rt::placeText(rt::host().graphics, {.text = message()}).layout.lacksGlyph);
+        tick();
+        tap(button());
+        EXPECT_THAT(message(), HasSubstr("別の名前で残しました"));
+        EXPECT_FALSE(button().visible());
 
-    files.remove(files.backup);
-    restart();
-    EXPECT_THAT(message(), testing::AllOf(HasSubstr("エラーコード：1"), Not(HasSubstr("バックアップ"))));
-    EXPECT_FALSE(button().visible());
-    EXPECT_EQ(files.read(files.live), "not a database");
+        std::map<std::string, std::string> aside;
+        for (const std::string& path : files.list(files.storageDir())) {
+            if (path.find("_DAMAGED_") != std::string::npos) aside[path] = files.read(path).value();
+        }
+        EXPECT_THAT(aside,
+                    testing::Contains(testing::Pair(testing::ContainsRegex("/k604DB_DAMAGED_20[0-9]{6}_"
+                                                                           "[0-9]{6}\\.db$"),
+                                                    "not a database")));
+        EXPECT_THAT(aside, testing::Contains(testing::Pair(testing::EndsWith(".db-journal"), "")));
+        EXPECT_EQ(aside.size(), hasBackup ? 3u : 2u);
+        if (hasBackup) {
+            EXPECT_THAT(aside, testing::Contains(testing::Pair(HasSubstr("BACKUP"), damagedBackup)));
+        }
+
+        restart();
+        EXPECT_EQ(message(), "");
+        EXPECT_FALSE(store().data.has("progress"));
+        save("progress", progress);
+        store().backupEXE();
+        for (const auto& [path, bytes] : aside) files.remove(path);
+    }
 }
 
 TEST_F(Recovery, ARestoreThatFailsDoesNotStartANewGameOverTheBackup) {
@@ -121,6 +157,9 @@ TEST_F(Recovery, TheBackupFollowsWritesAndOutlivesFailedCopiesAndDamage) {
     EXPECT_EQ(backup, files.read(files.live));
 
     save("progress", "most");
+    files.put(files.live, flipped(files.read(files.live).value(), "most", "mist"));
+    store().backupEXE();
+    EXPECT_EQ(files.read(files.backup), backup) << "a value changed on the disk";
     files.put(files.live, "not a database");
     store().backupEXE();
     EXPECT_EQ(files.read(files.backup), backup);
