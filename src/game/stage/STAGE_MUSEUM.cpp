@@ -319,8 +319,6 @@ private:
     ClipRef idle_sold_out = child("idle_sold_out");
     ClipRef idle_shelf = child("idle_shelf");
     ClipRef idle_post_card_ng = child("idle_post_card_ng");
-    ClipRef idle_registar = child("idle_registar");
-    ClipRef idle_box = child("idle_box");
     ClipRef idle_post_card_ok = child("idle_post_card_ok");
     ClipRef postcardOnRack = idle_post_card_ok->child("item");
     ClipRef hitArea_blue = child("hitArea_blue");
