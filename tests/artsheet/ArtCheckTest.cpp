@@ -81,12 +81,16 @@ TEST_F(ArtCheckTest, FindsWhatAPlayerCannotTouchOrHitsTheWrongThing) {
         EXPECT_THAT(findFaults({"STAGE_T"}), testing::ElementsAre(testing::HasSubstr(complaint))) << actors;
     }
 
-    // A zoom's close area fills the screen, a drop zone covers its own figure, and a tap area lies above
-    // a prop and a drop zone.
+    // A zoom's close area fills the screen, a drop zone covers its own figure (by its name, or by the owner
+    // that the art gives it), a tap area lies above a prop and a drop zone, and one that code shows only beside
+    // an empty item bar lies where the bar would be.
     start(
         "STAGE_T: {actors: {$normal_blue: {rect: [300, 400, 100, 200]}, $idle_box: {rect: [0, 300, 640, "
         "300]}, "
         "$swipeHitArea_blue: {area: [250, 350, 200, 300]}, $hitArea_blue: {area: [300, 400, 100, 200]}, "
+        "$normal_green: {rect: [100, 400, 100, 200]}, "
+        "$swipeHitArea_blue_back: {area: [90, 390, 120, 220], owner: normal_green}, "
+        "$hitArea_shelf: {area: [200, 990, 160, 100], whenBarEmpty: true}, "
         "$hitArea_back: {area: [0, -150, 640, 1420]}}}");
     EXPECT_THAT(findFaults({"STAGE_T"}), testing::IsEmpty());
 }

@@ -50,9 +50,17 @@ Role roleOf(const rt::DisplayObject& object, bool isTop) {
     return Role::Other;
 }
 
-/// What the name says it belongs to: `swipeHitArea_blue` and `normal_blue` go together.
+/// The art's own notes on an area, if any.
+const rt::art::Symbol* notesOf(const rt::DisplayObject& object) {
+    const auto* clip = dynamic_cast<const rt::Clip*>(&object);
+    return clip ? &clip->symbol() : nullptr;
+}
+
+/// What the name says it belongs to: `swipeHitArea_blue` and `normal_blue` go together, unless the art names
+/// its `owner`.
 std::string ownerOf(const rt::DisplayObject& object) {
-    const std::string& name = object.name();
+    const rt::art::Symbol* notes = notesOf(object);
+    const std::string& name = notes && !notes->owner.empty() ? notes->owner : object.name();
     const std::size_t underscore = name.find('_');
     return underscore == std::string::npos ? "" : lowerCase(name.substr(underscore + 1));
 }
@@ -164,7 +172,8 @@ private:
     /// Over the stage's own box, since a hidden parent moves nothing.
     rt::Rect boxOf(const rt::DisplayObject& object) const { return object.globalBounds(); }
 
-    void checkControls(const rt::DisplayObject& object, const char* what) {
+    /// `besideEmptyBar`: code shows it only while the item bar is empty and lowered.
+    void checkControls(const rt::DisplayObject& object, const char* what, bool besideEmptyBar = false) {
         const rt::Rect box = boxOf(object);
         struct Control {
             const char* name;
@@ -175,7 +184,7 @@ private:
             if (!seen.intersects(kScreen)) continue;
             for (const Control& control :
                  {Control{"the header", kHeader}, Control{"the camera", kCamera},
-                  Control{"the arrow", screen.arrow}, Control{"the item bar", kItemBar}}) {
+                  Control{"the arrow", screen.arrow}, Control{"the item bar", besideEmptyBar ? rt::Rect{} : kItemBar}}) {
                 if (!control.box.empty() && seen.intersects(control.box))
                     fault(object, std::string("is ") + what + " " + describe(box) + " under " + control.name);
             }
@@ -195,7 +204,8 @@ private:
             fault(area, "is a tap area of " + describe(box) + ", under 80 x 80");
         // One that fills the screen is a shield, such as a zoom's close area: a tap anywhere will do.
         if (box.intersected(kScreen) == kScreen) return;
-        checkControls(area, "a tap area");
+        const rt::art::Symbol* notes = notesOf(area);
+        checkControls(area, "a tap area", notes && notes->whenBarEmpty);
         if (!area.isShown()) return;
 
         // Tap areas may overlap each other; what else takes a tap there hides it.

@@ -79,6 +79,10 @@ struct Symbol {
     std::optional<DrawingSource> drawing;
     std::optional<TextSource> text;
     std::vector<Number> area;
+    /// For an area, what the art checks are told: the figure that a drop zone belongs to where its name does not
+    /// say, and that code shows a tap area only while the item bar is empty.
+    std::string owner;
+    bool whenBarEmpty = false;
     enum class Anchor { None, Say, Emote } anchor = Anchor::None;
 
     std::optional<PictureSpec> picture;

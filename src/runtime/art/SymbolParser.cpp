@@ -18,6 +18,7 @@ const NameSet kStructure = {"frames", "end",   "actors", "keys",   "params",
 const NameSet kContent = {"svg", "rect", "area", "text", "anchor"};
 const NameSet kRectStyle = {"fill", "radius", "stroke"};
 const NameSet kPictureFinish = {"edge", "grey"};
+const NameSet kAreaNotes = {"owner", "whenBarEmpty"};
 const NameSet kFixed = {"during", "parent", "pivot", "from",      "speed", "loop",
                         "crop",   "fit",    "mute",  "tintColor", "before"};
 
@@ -147,6 +148,10 @@ private:
                 setDrawing(rectMarkup(entry, entries), entry);
             } else if (key == "area") {
                 symbol_.area = entry.numbers(4);
+            } else if (key == "owner") {
+                symbol_.owner = entry.text();
+            } else if (key == "whenBarEmpty") {
+                symbol_.whenBarEmpty = entry.text() == "true";
             } else if (key == "anchor") {
                 if (entry.text() != "say" && entry.text() != "emote") entry.fail("expected `say` or `emote`");
                 symbol_.anchor = entry.text() == "say" ? Symbol::Anchor::Say : Symbol::Anchor::Emote;
@@ -257,7 +262,8 @@ private:
             const std::string& key = entry.key();
             const bool isStyle = (isText && TextSource::isProperty(key)) ||
                                  (find(entries, "rect") && kRectStyle.contains(key)) ||
-                                 (find(entries, "picture") && kPictureFinish.contains(key));
+                                 (find(entries, "picture") && kPictureFinish.contains(key)) ||
+                                 (find(entries, "area") && kAreaNotes.contains(key));
             if (kFixed.contains(key)) {
                 readFixed(symbol_.actors[index], start, entry);
             } else if (kStructure.contains(key) || isContent(entry) || (isStyle && !isParam(key))) {

@@ -42,6 +42,7 @@ public:
     ~Clip() override;
 
     const std::string& symbolName() const;
+    const art::Symbol& symbol() const { return symbol_; }
     /// Whether the clip's symbol is that one or extends it.
     bool isInstanceOf(std::string_view symbol) const;
 
