@@ -88,14 +88,12 @@ private:
 
     void setDefault() override { setDefault(checkpoint()); }
 
-    /// Nothing sets a checkpoint here: every attempt begins alike, in the corridor, whether or not the
-    /// opening got there.
-    void setDefault(int stepTemp) {
-        if (stepTemp == 0) {
-            hideAll({openingAnim, op_yellow});
-            showAll({moji, kyotaku, nisshi});
-            restartAll({normal_teacher, normal_yellow, normal_ojo, normal_osana, mob});
-        }
+    /// The stage keeps no checkpoint, so every attempt begins alike, in the corridor, whether or not the
+    /// opening got there. A value left over from elsewhere means the same: the scene is never left empty.
+    void setDefault(int /*stepTemp*/) {
+        hideAll({openingAnim, op_yellow});
+        showAll({moji, kyotaku, nisshi});
+        restartAll({normal_teacher, normal_yellow, normal_ojo, normal_osana, mob});
         showArea(AREA_ROKA);
         button_kyoshitsu->show();
         beginPlay();
