@@ -199,11 +199,11 @@ private:
             case BAD_CLOTHES:
                 playSE("SE_WALK");
                 hideAll({normal_dog3, idle_statue_ojo, idle_statue_nuno, idle_sumaho});
-                return playBad(number, bad1Anim, labelOrLastFrame(), reportAfter(seconds(0.5)));
+                return playBad(number, bad1Anim, lastFrame(), reportQuietlyAfter(seconds(0.5)));
             case BAD_STATUE:
                 playSE("SE_KIRA_SHORT");
                 hideAll({idle_statue_ojo, idle_statue_nuno});
-                return playBad(number, bad2Anim, labelOrLastFrame(), reportAfter(seconds(0.5)));
+                return playBad(number, bad2Anim, lastFrame(), reportQuietlyAfter(seconds(0.5)));
             case BAD_SMARTPHONE:
                 playSE("SE_PA");
                 idle_sumaho->hide();
@@ -217,8 +217,13 @@ private:
             case BAD_WATCHDOG:
                 playSE("SE_WALK");
                 hideAll({normal_ojo, normal_dog1, anim_dog1_appear, idle_sumaho});
-                return playBad(number, bad4Anim, labelOrLastFrame(), reportAfter(seconds(0.5)));
+                return playBad(number, bad4Anim, lastFrame(), reportQuietlyAfter(seconds(0.5)));
         }
+    }
+
+    /// The effects stop with the report.
+    Script reportQuietlyAfter(int frames) {
+        return after(frames, [this] { reportInSilence(); });
     }
 
     void gotoClear() {
