@@ -202,7 +202,7 @@ private:
     void gotoClear() {
         normal_osana_moved->hide();
         playClear(clearAnim1, lastFrame(), [this] {
-            clearAnim1->hide();
+            resetSymbol(clearAnim1);
             clearAnim2->show();
             hideAll({idle_kotatsu, idle_poteto, normal_ojo_moved, normal_blue_moved, normal_osana_moved});
             gotoRightScreen();
