@@ -1,0 +1,344 @@
+#include "corvale/utility/McUtil.h"
+#include "game/stage/PuzzleStage.h"
+#include "game/stage/StageRegistry.h"
+
+namespace game {
+
+namespace {
+
+using corvale::McUtil;
+
+/// She wants the picture on the wall, and the shop's postcard of it is sold out. The clerk cannot reach the
+/// stock in the staff room; the cleaner keeps his stepladder until his stain is gone, and a rag from the staff
+/// room sees to that. With the ladder the clerk restocks, and the new postcard is the picture she can have.
+class STAGE_MUSEUM : public PuzzleStage {
+public:
+    STAGE_MUSEUM() : PuzzleStage("STAGE_MUSEUM") {}
+
+private:
+    enum Key {
+        EVENT_PICTURE_TAP = 1,
+        EVENT_BLUE_TAP = 2,
+        EVENT_POSTCARD_NG_TAP = 3,
+        EVENT_SKETCH_SET_TAP = 4,
+        EVENT_POSTCARD_OK_TAP = 5,
+        EVENT_ZOKIN_TAP = 6,
+        EVENT_KYATATSU_TAP = 7,
+        EVENT_DOOR_TAP = 8,
+        EVENT_SOLD_OUT_TAP = 9,
+        EVENT_BUTTON_MUSEUM = 10,
+        EVENT_BUTTON_BAITEN = 11,
+    };
+    enum Item { ITEM_SKETCH_SET = 1, ITEM_POST_CARD_OK, ITEM_ZOKIN, ITEM_KYATATSU, ITEM_POST_CARD_NG };
+    enum Bad { BAD_BUY = 1, BAD_THIEF, BAD_SKETCH, BAD_WRONG_CARD };
+    /// Indices of `setUpAreas`: the exhibition room at x 0, the shop at x −1000.
+    enum Area { AREA_MUSEUM = 0, AREA_BAITEN = 1 };
+    enum Checkpoint { CHECKPOINT_DOOR_OPEN = 1, CHECKPOINT_KYATATSU = 2 };
+    /// Taps are lost for so many ticks after the stage starts and after each change of area.
+    static constexpr int INPUT_GATE = 12;
+    /// The cleaner rests on frames 1 to 14 of his clip; from "ANIM_KUBIHURI" on he shakes his head.
+    static constexpr int CLEANER_REST_END = 14;
+    static constexpr int DOOR_AT_REST = 1;
+
+    void setUp() override {
+        initAllClips(*this);
+        hideAll({idle_door_opened, idle_post_card_ok, normal_buyer_jump, normal_buyer_temae, hitArea_zokin,
+                 hitArea_postcard_OK});
+        yogore->show();
+        for (const ClipRef& still : {normal_cleaner, normal_door_close}) {
+            still->gotoAndStop(1);
+            McUtil::stopAllClips(still);
+        }
+        bindTaps({{hitArea_picture, EVENT_PICTURE_TAP},
+                  {hitArea_blue, EVENT_BLUE_TAP},
+                  {hitArea_postcard_NG, EVENT_POSTCARD_NG_TAP},
+                  {hitArea_sketch_set, EVENT_SKETCH_SET_TAP},
+                  {hitArea_postcard_OK, EVENT_POSTCARD_OK_TAP},
+                  {hitArea_zokin, EVENT_ZOKIN_TAP},
+                  {hitArea_kyatatsu, EVENT_KYATATSU_TAP},
+                  {hitArea_door, EVENT_DOOR_TAP},
+                  {hitArea_sold_out, EVENT_SOLD_OUT_TAP}});
+        setUpAreas({.list = {{.x = 0, .buttons = {button_baiten}}, {.x = -1000, .buttons = {button_museum}}},
+                    .keys = {{button_museum, EVENT_BUTTON_MUSEUM}, {button_baiten, EVENT_BUTTON_BAITEN}},
+                    .press = Areas::Press::Darkens,
+                    .inputGate = INPUT_GATE});
+        // The buttons wait for play; the gate counts from the stage's first tick.
+        hideAll({button_baiten, button_museum});
+        gateInput(INPUT_GATE);
+        onLabel(bad1Anim, "STAFF_PLAY", [this] { sendCleaner(bad1Anim_staff, "SE_WALK"); });
+        onLabel(bad2Anim, "STAFF_PLAY", [this] { sendCleaner(bad2Anim_staff, "SE_BASHI"); });
+    }
+
+    /// The opening has the cleaner of its own.
+    void setOp() override {
+        hideAll({normal_ojo, normal_blue, normal_cleaner});
+        playSE("SE_WALK2");
+        playOpening(openingAnim);
+    }
+
+    void setDefault() override {
+        openingAnim->hide();
+        restartAll({normal_ojo, normal_blue});
+        playAnimationAll(normal_cleaner);
+        if (checkpoint() >= CHECKPOINT_DOOR_OPEN) {
+            hideAll({hitArea_sold_out, hitArea_door, normal_door_close, normal_buyer});
+            showAll({idle_door_opened, hitArea_zokin});
+            restartAll({normal_buyer_jump});
+        }
+        if (checkpoint() >= CHECKPOINT_KYATATSU) {
+            hideAll({hitArea_kyatatsu, idle_kyatasu, normal_cleaner, hitArea_zokin, idle_zokin, yogore});
+            giveSilently(ITEM_KYATATSU);
+            anim_cleaner->show();
+            anim_cleaner->gotoAndStop(anim_cleaner->totalFrames());
+            McUtil::stopAllClips(anim_cleaner);
+            isGetableKyatatsu = true;
+        }
+        showArea(checkpoint() == CHECKPOINT_DOOR_OPEN ? AREA_BAITEN : AREA_MUSEUM);
+        beginPlay();
+    }
+
+    void onTap(int key) override {
+        switch (key) {
+            case EVENT_BLUE_TAP: hitArea_blue->hide(); return gotoBad(BAD_BUY);
+            case EVENT_PICTURE_TAP: hitArea_picture->hide(); return gotoBad(BAD_THIEF);
+            case EVENT_POSTCARD_NG_TAP: return take({hitArea_postcard_NG, idle_post_card_ng}, ITEM_POST_CARD_NG);
+            case EVENT_POSTCARD_OK_TAP: return take({hitArea_postcard_OK, postcardOnRack}, ITEM_POST_CARD_OK);
+            case EVENT_SKETCH_SET_TAP: return take({hitArea_sketch_set, idle_sketch_set}, ITEM_SKETCH_SET);
+            case EVENT_ZOKIN_TAP: return take({hitArea_zokin, idle_zokin}, ITEM_ZOKIN);
+            case EVENT_KYATATSU_TAP: return tapKyatatsu();
+            case EVENT_DOOR_TAP: return rattleDoor();
+            case EVENT_SOLD_OUT_TAP: return askAboutSoldOut();
+            case EVENT_BUTTON_BAITEN: return pressAreaButton(AREA_MUSEUM, AREA_BAITEN);
+            case EVENT_BUTTON_MUSEUM: return pressAreaButton(AREA_BAITEN, AREA_MUSEUM);
+            default: return;
+        }
+    }
+
+    /// Each item has one place; the first zone hit decides, and a zone whose other conditions fail refuses.
+    bool onDrop(const Drop& drop) override {
+        const bool inMuseum = area() == AREA_MUSEUM;
+        const bool onEither = drop.on(swipeHitArea_ojo) || drop.on(swipeHitArea_blue);
+        switch (drop.item) {
+            case ITEM_KYATATSU:
+                if (!drop.on(swipeHitArea_buyer) || area() != AREA_BAITEN || !normal_buyer_jump->visible())
+                    return false;
+                restock();
+                return true;
+            case ITEM_ZOKIN: {
+                const bool onCleaner = drop.on(swipeHitArea_cleaner);
+                if (!onCleaner && !drop.on(swipeHitArea_yogore)) return false;
+                if (!inMuseum || isGetableKyatatsu || !normal_cleaner->visible()) return false;
+                clean(onCleaner);
+                return true;
+            }
+            case ITEM_SKETCH_SET:
+                if (!drop.on(swipeHitArea_blue) || !inMuseum) return false;
+                gotoBad(BAD_SKETCH);
+                return true;
+            case ITEM_POST_CARD_NG:
+                if (!onEither || !inMuseum) return false;
+                gotoBad(BAD_WRONG_CARD);
+                return true;
+            case ITEM_POST_CARD_OK:
+                if (!onEither || !inMuseum) return false;
+                gotoClear();
+                return true;
+            default: return false;
+        }
+    }
+
+    // The exhibition room
+
+    void take(Clips taken, Item item) {
+        hideAll(taken);
+        getItem(item);
+    }
+
+    /// He lends it once his stain is gone; until then he shakes his head, from rest only.
+    void tapKyatatsu() {
+        if (isGetableKyatatsu) {
+            take({hitArea_kyatatsu, idle_kyatasu}, ITEM_KYATATSU);
+            return setCheckpoint(CHECKPOINT_KYATATSU);
+        }
+        if (!normal_cleaner->visible() || normal_cleaner->currentFrame() > CLEANER_REST_END) return;
+        playSE("SE_WINK");
+        normal_cleaner->gotoAndPlay("ANIM_KUBIHURI");
+    }
+
+    /// The rag given to him starts with his thanks; one dropped on the stain has him go straight to it.
+    void clean(bool handedToHim) {
+        normal_cleaner->hide();
+        yogore->hide();
+        stopSE("SE_WINK");
+        if (handedToHim) playSE("SE_OPEN_CLOTH");
+        act(anim_cleaner, handedToHim ? 1 : anim_cleaner->frameOf("STAFF_MOVE"), button_baiten,
+            [this] { isGetableKyatatsu = true; });
+    }
+
+    // The shop
+
+    void rattleDoor() {
+        if (!normal_door_close->visible() || normal_door_close->currentFrame() != DOOR_AT_REST) return;
+        normal_door_close->gotoAndPlay(DOOR_AT_REST + 1);
+        playSE("SE_GATAN");
+    }
+
+    void askAboutSoldOut() {
+        if (!normal_buyer->visible()) return;
+        hideAll({hitArea_sold_out, normal_buyer, normal_door_close});
+        playSE("SE_CHAR_TAP");
+        act(anim_buyer_sold_out, 1, button_museum, [this] {
+            anim_buyer_sold_out->hide();
+            restartAll({normal_buyer_jump});
+            showAll({idle_door_opened, hitArea_zokin});
+            hitArea_door->hide();
+            setCheckpoint(CHECKPOINT_DOOR_OPEN);
+        });
+    }
+
+    /// Up the ladder for the box, then out to the rack: two clips. The first hides itself as it ends.
+    void restock() {
+        resetSymbol(normal_buyer_jump);
+        playSE("SE_PAKA");
+        startActing(button_museum);
+        playAnimationAllFromFirstFrame(anim_buyer_kyatatu_1);
+        const auto boxReached = [this] {
+            return !anim_buyer_kyatatu_2->visible() && anim_buyer_kyatatu_1->isOnLastFrame();
+        };
+        watch(anim_buyer_kyatatu_1, when(boxReached), [this] {
+            playAnimationAllFromFirstFrame(anim_buyer_kyatatu_2);
+            hideAll({idle_shelf, idle_sold_out});
+            playSE("SE_WALK");
+            watch(anim_buyer_kyatatu_2, lastFrame(), [this] {
+                resetSymbol(anim_buyer_kyatatu_2);
+                restartAll({normal_buyer_temae});
+                showAll({idle_shelf, idle_post_card_ok, hitArea_postcard_OK});
+                stopActing(button_museum);
+            });
+        });
+    }
+
+    // Areas
+
+    void pressAreaButton(Area from, Area to) {
+        if (area() != from) return;
+        playSE("SE_BUTTON");
+        changeArea(to);
+    }
+
+    /// At the start of play: the area's button shows, even where the stage already stands.
+    void showArea(Area shown) {
+        if (area() == shown) return showAll({shown == AREA_MUSEUM ? button_baiten : button_museum});
+        changeArea(shown);
+    }
+
+    // Actions
+
+    /// An action rests on its frame before last, shown; the way out of its area is greyed meanwhile.
+    void act(const ClipRef& clip, int fromFrame, const ClipRef& areaButton, Script done) {
+        startActing(areaButton);
+        clip->show();
+        clip->gotoAndStop(fromFrame);
+        McUtil::playAllClips(clip);
+        watch(clip, frameBeforeLast(), [this, clip, areaButton, done = std::move(done)] {
+            McUtil::stopAllClips(clip);
+            stopActing(areaButton);
+            done();
+        });
+    }
+
+    void startActing(const ClipRef& areaButton) {
+        isMoving = true;
+        areaButton->setAlpha(DIMMED_ALPHA);
+        McUtil::disableTap(areaButton);
+        closeFooter();
+    }
+
+    void stopActing(const ClipRef& areaButton) {
+        isMoving = false;
+        areaButton->setAlpha(1);
+        McUtil::enableTap(areaButton);
+        showFooter();
+    }
+
+    // Endings
+
+    /// The cleaner of the ending comes in place of the one standing there.
+    void sendCleaner(const ClipRef& staff, const char* sound) {
+        playSE(sound);
+        hideAll({normal_cleaner, anim_cleaner});
+        playAnimationAllFromFirstFrame(staff);
+    }
+
+    void gotoBad(Bad number) {
+        static constexpr const char* sounds[] = {"", "SE_CHAR_TAP", "SE_GATA", "SE_BOOK", "SE_CHAR_TAP"};
+        hideAll({button_baiten, button_museum, normal_blue, normal_ojo});
+        if (number == BAD_THIEF) idle_picture->hide();
+        playSE(sounds[number]);
+        const ClipRef clip = child("bad" + std::to_string(number) + "Anim");
+        playBad(number, clip, labelOrLastFrame(), reportAfter(seconds(0.5)));
+    }
+
+    void gotoClear() {
+        hideAll({button_baiten, button_museum, normal_blue, normal_ojo});
+        playSE("SE_CHAR_TAP");
+        playClear(clearAnim, lastFrame(), reportAfter(seconds(1.5)));
+    }
+
+    static constexpr double DIMMED_ALPHA = 0.5;
+
+    bool isGetableKyatatsu = false;  ///< The stain is gone: the ladder may be taken, and the rag is refused.
+
+    ClipRef openingAnim = child("openingAnim");
+    ClipRef bad1Anim = child("bad1Anim");
+    ClipRef bad2Anim = child("bad2Anim");
+    ClipRef bad3Anim = child("bad3Anim");
+    ClipRef bad4Anim = child("bad4Anim");
+    ClipRef clearAnim = child("clearAnim");
+    ClipRef bad1Anim_staff = child("bad1Anim_staff");
+    ClipRef bad2Anim_staff = child("bad2Anim_staff");
+    ClipRef button_baiten = child("button_baiten");
+    ClipRef button_museum = child("button_museum");
+    ClipRef normal_ojo = child("normal_ojo");
+    ClipRef normal_blue = child("normal_blue");
+    ClipRef normal_cleaner = child("normal_cleaner");
+    ClipRef anim_cleaner = child("anim_cleaner");
+    ClipRef yogore = child("yogore");
+    ClipRef normal_buyer = child("normal_buyer");
+    ClipRef anim_buyer_sold_out = child("anim_buyer_sold_out");
+    ClipRef normal_buyer_jump = child("normal_buyer_jump");
+    ClipRef anim_buyer_kyatatu_1 = child("anim_buyer_kyatatu_1");
+    ClipRef anim_buyer_kyatatu_2 = child("anim_buyer_kyatatu_2");
+    ClipRef normal_buyer_temae = child("normal_buyer_temae");
+    ClipRef normal_door_close = child("normal_door_close");
+    ClipRef idle_door_opened = child("idle_door_opened");
+    ClipRef idle_zokin = child("idle_zokin");
+    ClipRef idle_kyatasu = child("idle_kyatasu");
+    ClipRef idle_sketch_set = child("idle_sketch_set");
+    ClipRef idle_picture = child("idle_picture");
+    ClipRef idle_sold_out = child("idle_sold_out");
+    ClipRef idle_shelf = child("idle_shelf");
+    ClipRef idle_post_card_ng = child("idle_post_card_ng");
+    ClipRef idle_post_card_ok = child("idle_post_card_ok");
+    ClipRef postcardOnRack = idle_post_card_ok->child("item");
+    ClipRef hitArea_blue = child("hitArea_blue");
+    ClipRef hitArea_picture = child("hitArea_picture");
+    ClipRef hitArea_sketch_set = child("hitArea_sketch_set");
+    ClipRef hitArea_kyatatsu = child("hitArea_kyatatsu");
+    ClipRef hitArea_door = child("hitArea_door");
+    ClipRef hitArea_sold_out = child("hitArea_sold_out");
+    ClipRef hitArea_postcard_NG = child("hitArea_postcard_NG");
+    ClipRef hitArea_zokin = child("hitArea_zokin");
+    ClipRef hitArea_postcard_OK = child("hitArea_postcard_OK");
+    ClipRef swipeHitArea_ojo = child("swipeHitArea_ojo");
+    ClipRef swipeHitArea_blue = child("swipeHitArea_blue");
+    ClipRef swipeHitArea_cleaner = child("swipeHitArea_cleaner");
+    ClipRef swipeHitArea_yogore = child("swipeHitArea_yogore");
+    ClipRef swipeHitArea_buyer = child("swipeHitArea_buyer");
+};
+
+}  // namespace
+
+}  // namespace game
+
+REGISTER_STAGE(STAGE_MUSEUM)
