@@ -47,8 +47,7 @@ private:
         EVENT_CLOCK_TAP,
         EVENT_BAG_TAP,
         EVENT_STAR_TAP,
-        EVENT_ZOOM_CLOSE = 10,
-        EVENT_ZOOM_OPEN,
+        EVENT_ZOOM_OPEN = 11,  ///< Key 10 would be the close area's; the zoom takes that tap itself.
     };
     enum Item { ITEM_5YEN = 1, ITEM_HIMO, ITEM_SAIMIN, ITEM_FUDEBAKO };
     enum Ending { ENDING_AWAKE = 1, ENDING_OVERSLEPT = 2, ENDING_NO_CASE = 4, ENDING_CLEAR = 100 };
