@@ -1,0 +1,340 @@
+#include "corvale/utility/McUtil.h"
+#include "game/ButtonManager.h"
+#include "game/stage/PuzzleStage.h"
+#include "game/stage/StageRegistry.h"
+
+namespace game {
+
+using corvale::McUtil;
+
+namespace {
+
+/// The transfer student: Yellow, in a school uniform, waits in the corridor to join the lady's class. The
+/// welcome poster hidden under the class diary goes up on the corridor wall, he takes his dumbbell out, and
+/// the vase that then breaks brings the class out to meet him. The stage has two areas of its own, the
+/// classroom and the corridor, joined by two buttons.
+class STAGE_TENKOSEI : public PuzzleStage {
+public:
+    STAGE_TENKOSEI() : PuzzleStage("STAGE_TENKOSEI") {}
+
+private:
+    enum Key {
+        EVENT_DOOR_TAP = 1,
+        EVENT_BAD_POSTER_TAP = 2,
+        EVENT_KABIN_TAP = 3,
+        EVENT_YELLOW_TAP = 4,
+        EVENT_ZOOM_CLOSE = 10,
+        EVENT_ZOOM_OPEN = 11,
+        EVENT_ZOOM_POSTER_TAP = 12,
+        EVENT_ZOOM_FUSEN_TAP = 13,
+        EVENT_BUTTON_KYOSHITSU = 20,
+        EVENT_BUTTON_ROKA = 21,
+    };
+    enum Item { ITEM_POSTER = 1 };
+    enum Area { AREA_KYOSHITSU = 0, AREA_ROKA = 1 };
+    enum Bad { BAD_DOOR = 1, BAD_FLYER, BAD_FUSEN, BAD_KABIN };
+
+    static constexpr double AREA_X_KYOSHITSU = 0;
+    static constexpr double AREA_X_ROKA = -1540;
+    static constexpr double DIMMED_ALPHA = 0.5;
+
+    void setUp() override {
+        initAnimations({openingAnim, op_yellow, bad1Anim, bad2Anim, bad3Anim, bad4Anim, clearAnim,
+                        bad1Anim_dummbell, bad2Anim_dummbell, bad4Anim_dummbell, bad2_after, clear_after,
+                        zoom_desk, zoom_anim_poster_get, anim_yellow_tap, normal_yellow_dumbbell,
+                        anim_poster_setting});
+        disableTaps({back_after, normal_teacher, normal_ojo, normal_osana, mob, kyotaku, nisshi, normal_yellow,
+                     door, door_teacher, kabin, poster_bad, swipeHitArea_poster});
+        hideAll({back_after, fade, normal_teacher, normal_ojo, normal_osana, mob, moji, kyotaku, nisshi,
+                 normal_yellow});
+        fadeMng.emplace(fade);
+        bindTaps({{hitArea_door, EVENT_DOOR_TAP},
+                  {hitArea_bad_poster, EVENT_BAD_POSTER_TAP},
+                  {hitArea_kabin, EVENT_KABIN_TAP},
+                  {hitArea_yellow, EVENT_YELLOW_TAP},
+                  {closeBtn, EVENT_ZOOM_CLOSE},
+                  {hitArea_zoom, EVENT_ZOOM_OPEN},
+                  {hitArea_zoom_poster, EVENT_ZOOM_POSTER_TAP},
+                  {hitArea_zoom_fusen, EVENT_ZOOM_FUSEN_TAP}});
+        setUpAreas({.list = {{.x = AREA_X_KYOSHITSU, .buttons = {button_roka}},
+                             {.x = AREA_X_ROKA, .buttons = {button_kyoshitsu}}},
+                    .keys = {{button_kyoshitsu, EVENT_BUTTON_KYOSHITSU}, {button_roka, EVENT_BUTTON_ROKA}},
+                    .press = Areas::Press::Scales});
+        hideAll({button_roka, button_kyoshitsu});
+
+        // The endings move the view by their labels, while the area buttons stay away.
+        onLabel(bad1Anim, "GOTO_LEFT", [this] { showArea(AREA_KYOSHITSU); });
+        onLabel(bad1Anim_dummbell, "GOTO_LEFT", [this] { showArea(AREA_KYOSHITSU); });
+        onLabel(bad3Anim, "GOTO_RIGHT", [this] { showArea(AREA_ROKA); });
+    }
+
+    /// The teacher announces a transfer student; under the cover the view goes out to the corridor, where he
+    /// waits.
+    void setOp() override {
+        playSE("SE_ZAWAZAWA");
+        playSE("SE_CHORK");
+        isMoving = true;
+        playAnimationAllFromFirstFrame(op_yellow);
+        soundAlongside({op_yellow});
+        onLabel(openingAnim, "GOTO_ROKA", [this] {
+            showArea(AREA_ROKA);
+            stopSE("SE_ZAWAZAWA");
+        });
+        playOpening(openingAnim, 0, [this] {
+            isMoving = false;
+            setDefault();
+        });
+    }
+
+    void setDefault() override { setDefault(checkpoint()); }
+
+    /// The stage keeps no checkpoint, so every attempt begins alike, in the corridor, whether or not the
+    /// opening got there. A value left over from elsewhere means the same: the scene is never left empty.
+    void setDefault(int /*stepTemp*/) {
+        hideAll({openingAnim, op_yellow});
+        showAll({moji, kyotaku, nisshi});
+        restartAll({normal_teacher, normal_yellow, normal_ojo, normal_osana, mob});
+        showArea(AREA_ROKA);
+        button_kyoshitsu->show();
+        beginPlay();
+    }
+
+    /// Moves the view, also in the opening and the endings; the area's button shows only in play.
+    void showArea(Area areaNo) {
+        const bool wasMoving = std::exchange(isMoving, false);
+        changeArea(areaNo);
+        isMoving = wasMoving;
+        if (isMoving) hideAll({button_roka, button_kyoshitsu});
+    }
+
+    void onTap(int key) override {
+        if (area() == AREA_ROKA) return onCorridorTap(key);
+        onClassroomTap(key);
+    }
+
+    void onCorridorTap(int key) {
+        switch (key) {
+            case EVENT_KABIN_TAP:
+                hitArea_kabin->hide();
+                return isSetClearPoster && hasDumbbell ? gotoClear() : gotoBad(BAD_KABIN);
+            case EVENT_DOOR_TAP:
+                playSE("SE_DOOR_OPEN");
+                hitArea_door->hide();
+                return gotoBad(BAD_DOOR);
+            case EVENT_BAD_POSTER_TAP:
+                hitArea_bad_poster->hide();
+                playSE("SE_CHAR_TAP");
+                return gotoBad(BAD_FLYER);
+            case EVENT_YELLOW_TAP: return takeOutDumbbell();
+            case EVENT_BUTTON_KYOSHITSU:
+                playSE("SE_BUTTON");
+                changeArea(AREA_KYOSHITSU);
+                return;
+        }
+    }
+
+    void onClassroomTap(int key) {
+        switch (key) {
+            case EVENT_ZOOM_OPEN:
+                if (!deskZoom.open()) return;
+                playSE("SE_BUTTON");
+                button_roka->hide();
+                return;
+            case EVENT_ZOOM_POSTER_TAP: return pullOutPoster();
+            case EVENT_ZOOM_FUSEN_TAP:
+                if (!deskZoom.isReady()) return;
+                hitArea_zoom_fusen->hide();
+                return gotoBad(BAD_FUSEN);
+            case EVENT_ZOOM_CLOSE:
+                if (!deskZoom.isReady()) return;
+                playSE("SE_BUTTON");
+                deskZoom.close();
+                return;
+            case EVENT_BUTTON_ROKA:
+                if (deskZoom.isOpen()) return;
+                playSE("SE_BUTTON");
+                changeArea(AREA_ROKA);
+                return;
+        }
+    }
+
+    /// The poster comes out from under the diary in place of the zoom, which closes with the notice.
+    void pullOutPoster() {
+        if (!deskZoom.isReady()) return;
+        hideAll({hitArea_zoom, hitArea_zoom_poster});
+        playSE("SE_PAPER");
+        holdAction(zoom_anim_poster_get, {zoom_desk}, [this] {
+            isMoving = true;  // until the notice has closed
+            getItem(ITEM_POSTER);
+            isGetPoster = true;
+        });
+    }
+
+    void callBackItemGet(int itemNo) override {
+        PuzzleStage::callBackItemGet(itemNo);
+        if (itemNo != ITEM_POSTER) return;
+        zoom_anim_poster_get->hide();
+        zoom_desk->show();
+        isMoving = false;
+        if (!isMachFrame(zoom_desk, "OPEN_END")) return;
+        hideAll({closeBtn, fusen, siryo, poster});
+        deskZoom.close();
+    }
+
+    void takeOutDumbbell() {
+        playSE("SE_CHAR_TAP");
+        hideAll({hitArea_yellow, normal_yellow});
+        dimClassroomButton(true);
+        runAction(anim_yellow_tap, {}, [this] {
+            restartAll({normal_yellow_dumbbell});
+            dimClassroomButton(false);
+            hasDumbbell = true;
+        });
+    }
+
+    bool onDrop(const Drop& drop) override {
+        if (area() != AREA_ROKA || deskZoom.isOpen()) return false;
+        if (drop.item != ITEM_POSTER || !swipeHitArea_poster->visible() || !drop.on(swipeHitArea_poster))
+            return false;
+        swipeHitArea_poster->hide();
+        dimClassroomButton(true);
+        playSE("SE_PAPER");
+        holdAction(anim_poster_setting, {}, [this] {
+            dimClassroomButton(false);
+            isSetClearPoster = true;
+        });
+        return true;
+    }
+
+    /// While he acts, the way back to the classroom waits, greyed.
+    void dimClassroomButton(bool dimmed) {
+        button_kyoshitsu->setAlpha(dimmed ? DIMMED_ALPHA : 1);
+        dimmed ? McUtil::disableTap(button_kyoshitsu) : McUtil::enableTap(button_kyoshitsu);
+    }
+
+    /// What every ending does first: he leaves his place to the ending's clip.
+    void beginEnding() {
+        isMoving = true;
+        hideAll({button_roka, button_kyoshitsu});
+        yellowFrame = normal_yellow_dumbbell->currentFrame();
+        normal_yellow_dumbbell->stop();
+        hideAll({normal_yellow_dumbbell, normal_yellow, anim_yellow_tap});
+    }
+
+    void gotoBad(Bad number) {
+        beginEnding();
+        switch (number) {
+            case BAD_DOOR:
+                hideAll({door, normal_ojo, normal_osana, mob, normal_teacher});
+                return playEnding(number, hasDumbbell ? bad1Anim_dummbell : bad1Anim, seconds(0.5));
+            case BAD_FLYER:
+                return playBad(number, hasDumbbell ? bad2Anim_dummbell : bad2Anim, label("FADE_START"),
+                               after(seconds(1), [this] { playBreadBreak(); }));
+            case BAD_FUSEN:
+                // The zoom is drawn on in the ending's clip, and is gone for good.
+                hideAll({zoom_desk, hitArea_back, hitArea_zoom_poster, normal_osana, normal_teacher, door_teacher});
+                playSE("SE_MEKURI");
+                return playEnding(number, bad3Anim, seconds(1));
+            case BAD_KABIN:
+                hideAll({kabin, door, door_teacher});  // he comes out to see
+                return playEnding(number, hasDumbbell ? bad4Anim_dummbell : bad4Anim, seconds(1));
+        }
+    }
+
+    /// Bad endings 1, 3 and 4 end on their "GOTO_RESULT" at once, or a while after their last frame. In the
+    /// dumbbell variants he lifts on from where he was.
+    void playEnding(Bad number, const ClipRef& clip, int delay) {
+        playBad(number, clip, labelOrLastFrame(), [this, clip, delay] {
+            isMachFrame(clip, "GOTO_RESULT") ? report() : wait(delay, [this] { report(); });
+        });
+        if (hasDumbbell && (number == BAD_DOOR || number == BAD_KABIN)) clip->child("yel")->gotoAndPlay(yellowFrame);
+    }
+
+    /// He runs off for the limited bread, and eats it in the yard as the bell rings.
+    void playBreadBreak() {
+        playEpilogue({.onCovered = [this] { showAll({bad2_after, back_after}); },
+                      .onUncovering =
+                          [this] { playAndAwait(bad2_after, label("GOTO_RESULT"), [this] { report(); }); }});
+    }
+
+    void gotoClear() {
+        beginEnding();
+        hideAll({kabin, door, door_teacher});
+        playClear(clearAnim, lastFrame(), after(seconds(1), [this] { playPunishment(); }));
+    }
+
+    /// Sent out to the corridor together: at her butler's side after all.
+    void playPunishment() {
+        playClearEpilogue({.onCovered = [this] { showAll({clear_after, back_after}); },
+                           .onUncovering = [this] { playAndAwait(clear_after, never(), {}); },
+                           .onUncovered = [this] { wait(seconds(4), [this] { report(); }); }});
+    }
+
+    void _remove() override {
+        buttons().removeEventListenerSingle(*button_kyoshitsu);
+        buttons().removeEventListenerSingle(*button_roka);
+        PuzzleStage::_remove();
+    }
+
+    ClipRef openingAnim = child("openingAnim");
+    ClipRef op_yellow = child("op_yellow");
+    ClipRef bad1Anim = child("bad1Anim");
+    ClipRef bad2Anim = child("bad2Anim");
+    ClipRef bad3Anim = child("bad3Anim");
+    ClipRef bad4Anim = child("bad4Anim");
+    ClipRef clearAnim = child("clearAnim");
+    ClipRef bad1Anim_dummbell = child("bad1Anim_dummbell");
+    ClipRef bad2Anim_dummbell = child("bad2Anim_dummbell");
+    ClipRef bad4Anim_dummbell = child("bad4Anim_dummbell");
+    ClipRef bad2_after = child("bad2_after");
+    ClipRef clear_after = child("clear_after");
+    ClipRef back_after = child("back_after");
+    ClipRef fade = child("fade");
+    ClipRef zoom_desk = child("zoom_desk");
+    ClipRef closeBtn = zoom_desk->child("mc.closeBtn");
+    ClipRef fusen = zoom_desk->child("mc.fusen");
+    ClipRef siryo = zoom_desk->child("mc.siryo");
+    ClipRef poster = zoom_desk->child("mc.poster");
+    ClipRef zoom_anim_poster_get = child("zoom_anim_poster_get");
+    ClipRef normal_teacher = child("normal_teacher");
+    ClipRef normal_ojo = child("normal_ojo");
+    ClipRef normal_osana = child("normal_osana");
+    ClipRef mob = child("mob");
+    ClipRef moji = child("moji");
+    ClipRef kyotaku = child("kyotaku");
+    ClipRef nisshi = child("nisshi");
+    ClipRef normal_yellow = child("normal_yellow");
+    ClipRef anim_yellow_tap = child("anim_yellow_tap");
+    ClipRef normal_yellow_dumbbell = child("normal_yellow_dumbbell");
+    ClipRef door = child("door");
+    ClipRef door_teacher = child("door_teacher");
+    ClipRef kabin = child("kabin");
+    ClipRef poster_bad = child("poster_bad");
+    ClipRef anim_poster_setting = child("anim_poster_setting");
+    ClipRef hitArea_door = child("hitArea_door");
+    ClipRef hitArea_bad_poster = child("hitArea_bad_poster");
+    ClipRef hitArea_kabin = child("hitArea_kabin");
+    ClipRef hitArea_yellow = child("hitArea_yellow");
+    ClipRef hitArea_zoom = child("hitArea_zoom");
+    ClipRef hitArea_back = child("hitArea_back");
+    ClipRef hitArea_zoom_poster = child("hitArea_zoom_poster");
+    ClipRef hitArea_zoom_fusen = child("hitArea_zoom_fusen");
+    ClipRef swipeHitArea_poster = child("swipeHitArea_poster");
+    ClipRef button_roka = child("button_roka");
+    ClipRef button_kyoshitsu = child("button_kyoshitsu");
+
+    Zoom& deskZoom = addZoom({zoom_desk, hitArea_back, {hitArea_zoom_poster, hitArea_zoom_fusen}, {},
+                              /*closedByBack=*/true},
+                             [this] { button_roka->show(); });
+
+    bool isGetPoster = false;       ///< The poster has been handed out.
+    bool isSetClearPoster = false;  ///< The poster is up in the corridor.
+    bool hasDumbbell = false;       ///< He holds the dumbbell.
+    int yellowFrame = 1;            ///< Where his lifting was when an ending began.
+};
+
+}  // namespace
+
+}  // namespace game
+
+REGISTER_STAGE(STAGE_TENKOSEI)
