@@ -87,6 +87,8 @@ TEST_F(ArtCheckTest, FindsWhatAPlayerCannotTouchOrHitsTheWrongThing) {
     start(
         "STAGE_T: {actors: {$normal_blue: {rect: [300, 400, 100, 200]}, $idle_box: {rect: [0, 300, 640, "
         "300]}, "
+        "$normal_red: {rect: [500, 400, 100, 200]}, "
+        "$swipeHitArea_group: {area: [80, 380, 540, 240], owner: [normal_blue, normal_green, normal_red]}, "
         "$swipeHitArea_blue: {area: [250, 350, 200, 300]}, $hitArea_blue: {area: [300, 400, 100, 200]}, "
         "$normal_green: {rect: [100, 400, 100, 200]}, "
         "$swipeHitArea_blue_back: {area: [90, 390, 120, 220], owner: normal_green}, "

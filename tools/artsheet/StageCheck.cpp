@@ -56,13 +56,22 @@ const rt::art::Symbol* notesOf(const rt::DisplayObject& object) {
     return clip ? &clip->symbol() : nullptr;
 }
 
-/// What the name says it belongs to: `swipeHitArea_blue` and `normal_blue` go together, unless the art names
-/// its `owner`.
-std::string ownerOf(const rt::DisplayObject& object) {
-    const rt::art::Symbol* notes = notesOf(object);
-    const std::string& name = notes && !notes->owner.empty() ? notes->owner : object.name();
+/// What a name says it belongs to: `swipeHitArea_blue` and `normal_blue` go together.
+std::string ownerOf(const std::string& name) {
     const std::size_t underscore = name.find('_');
     return underscore == std::string::npos ? "" : lowerCase(name.substr(underscore + 1));
+}
+
+/// Whether the zone is the figure's: by their names, or by the `owner`s that the art gives the zone.
+bool belongsTo(const rt::DisplayObject& zone, const rt::DisplayObject& figure) {
+    const std::string figureOwner = ownerOf(figure.name());
+    const auto matches = [&](const std::string& zoneName) {
+        const std::string zoneOwner = ownerOf(zoneName);
+        return figureOwner.starts_with(zoneOwner) || zoneOwner.starts_with(figureOwner);
+    };
+    const rt::art::Symbol* notes = notesOf(zone);
+    if (!notes || notes->owners.empty()) return matches(zone.name());
+    return std::ranges::any_of(notes->owners, matches);
 }
 
 std::string whole(double value) {
@@ -239,9 +248,7 @@ private:
                   "is a drop zone reaching y " + whole(box.bottom()) + ", below " + whole(kLowestDropZone));
         checkControls(zone, "a drop zone");
         for (const rt::DisplayObject* figure : figures_) {
-            if (!figure->isShown() || ownerOf(*figure).starts_with(ownerOf(zone)) ||
-                ownerOf(zone).starts_with(ownerOf(*figure)))
-                continue;
+            if (!figure->isShown() || belongsTo(zone, *figure)) continue;
             // A player drops on the middle of a figure.
             const rt::Rect body = boxOf(*figure);
             if (box.contains(body.center()) || areaOf(body.intersected(box)) > kMostOfAFigure * areaOf(body))

@@ -81,7 +81,7 @@ struct Symbol {
     std::vector<Number> area;
     /// For an area, what the art checks are told: the figure that a drop zone belongs to where its name does not
     /// say, and that code shows a tap area only while the item bar is empty.
-    std::string owner;
+    std::vector<std::string> owners;
     bool whenBarEmpty = false;
     enum class Anchor { None, Say, Emote } anchor = Anchor::None;
 

@@ -149,7 +149,12 @@ private:
             } else if (key == "area") {
                 symbol_.area = entry.numbers(4);
             } else if (key == "owner") {
-                symbol_.owner = entry.text();
+                symbol_.owners.clear();
+                if (entry.isScalar()) {
+                    symbol_.owners.push_back(entry.text());
+                } else {
+                    for (const YamlNode& owner : entry.items()) symbol_.owners.push_back(owner.text());
+                }
             } else if (key == "whenBarEmpty") {
                 symbol_.whenBarEmpty = entry.text() == "true";
             } else if (key == "anchor") {
