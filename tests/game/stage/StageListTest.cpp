@@ -52,8 +52,12 @@ TEST_F(StageListTest, EveryStageBuiltHasItsArtWalkthroughAndRows) {
             << tag << ": no walkthrough";
         const int stageNo = stageNoOf(tag);
         EXPECT_GT(stageNo, 0) << tag << ": no row in the stage table";
-        if (stageNo > 0) {
+        // The secret stage, the last of the table, awards none.
+        if (stageNo > 0 && stageNo < main().tables->getStageNum()) {
             EXPECT_GT(main().tables->getStickerNum(stageNo), 0) << tag << ": no sticker rows";
+        }
+        if (stageNo == main().tables->getStageNum()) {
+            EXPECT_EQ(main().tables->getStickerNum(stageNo), 0) << tag << ": stickers on the secret stage";
         }
         EXPECT_TRUE(makeStage(tag)) << tag;
     }
