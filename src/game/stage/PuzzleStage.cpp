@@ -290,27 +290,30 @@ void PuzzleStage::setUpAreas(Areas given) {
             if (areas.press == Areas::Press::Darkens) clicks().setDownMeido(*button, PRESSED_LIGHTNESS);
         }
     }
-    areaNow = -1;
-    const int gate = std::exchange(areas.inputGate, 0);
-    const bool wasMoving = std::exchange(isMoving, false);
-    changeArea(0);
-    isMoving = wasMoving;
-    areas.inputGate = gate;
+    enterArea(0);
 }
 
 bool PuzzleStage::changeArea(int areaNo) {
     if (areaNo == areaNow) return true;
     if (isActing()) return false;
+    enterArea(areaNo);
+    gateInput(areas.inputGate);
+    return true;
+}
+
+void PuzzleStage::enterArea(int areaNo) {
+    moveToArea(areaNo);
+    const Area& next = areas.list.at(static_cast<std::size_t>(areaNo));
+    for (const ClipRef& button : next.buttons) button->show();
+    if (next.offersStart) offerStartButton(*next.offersStart);
+}
+
+void PuzzleStage::moveToArea(int areaNo) {
     areaNow = areaNo;
     for (const Area& each : areas.list) {
         for (const ClipRef& button : each.buttons) button->hide();
     }
-    const Area& next = areas.list.at(static_cast<std::size_t>(areaNo));
-    setX(next.x);
-    for (const ClipRef& button : next.buttons) button->show();
-    if (next.offersStart) offerStartButton(*next.offersStart);
-    gateInput(areas.inputGate);
-    return true;
+    setX(areas.list.at(static_cast<std::size_t>(areaNo)).x);
 }
 
 // Endings

@@ -204,6 +204,9 @@ protected:
     /// Moves to the area, stores it, swaps the buttons and applies its start-button policy. False, and
     /// nothing happens, while acting; true at once when already there.
     bool changeArea(int areaNo);
+    /// Moves to the area and stores it also under the action lock, as an opening or an ending does: every
+    /// area button is hidden, and the start button and the taps are left as they are.
+    void moveToArea(int areaNo);
     int area() const { return areaNow; }
     /// Drops taps for so many ticks.
     void gateInput(int ticks) { inputGate = std::max(inputGate, ticks); }
@@ -260,6 +263,8 @@ private:
     void followFade();
     void followEndTarget();
     void setMusicOf(const EpilogueMusic& music);
+    /// Moves to the area and shows its buttons and its start-button policy.
+    void enterArea(int areaNo);
 
     Wait awaited;  ///< Counts while its clip is `endTarget`.
     std::list<Wait> watched;

@@ -63,9 +63,9 @@ private:
         hideAll({button_roka, button_kyoshitsu});
 
         // The endings move the view by their labels, while the area buttons stay away.
-        onLabel(bad1Anim, "GOTO_LEFT", [this] { showArea(AREA_KYOSHITSU); });
-        onLabel(bad1Anim_dummbell, "GOTO_LEFT", [this] { showArea(AREA_KYOSHITSU); });
-        onLabel(bad3Anim, "GOTO_RIGHT", [this] { showArea(AREA_ROKA); });
+        onLabel(bad1Anim, "GOTO_LEFT", [this] { moveToArea(AREA_KYOSHITSU); });
+        onLabel(bad1Anim_dummbell, "GOTO_LEFT", [this] { moveToArea(AREA_KYOSHITSU); });
+        onLabel(bad3Anim, "GOTO_RIGHT", [this] { moveToArea(AREA_ROKA); });
     }
 
     /// The teacher announces a transfer student; under the cover the view goes out to the corridor, where he
@@ -73,17 +73,13 @@ private:
     void setOp() override {
         playSE("SE_ZAWAZAWA");
         playSE("SE_CHORK");
-        isMoving = true;
         playAnimationAllFromFirstFrame(op_yellow);
         soundAlongside({op_yellow});
         onLabel(openingAnim, "GOTO_ROKA", [this] {
-            showArea(AREA_ROKA);
+            moveToArea(AREA_ROKA);
             stopSE("SE_ZAWAZAWA");
         });
-        playOpening(openingAnim, 0, [this] {
-            isMoving = false;
-            setDefault();
-        });
+        playOpening(openingAnim);
     }
 
     void setDefault() override { setDefault(checkpoint()); }
@@ -94,17 +90,9 @@ private:
         hideAll({openingAnim, op_yellow});
         showAll({moji, kyotaku, nisshi});
         restartAll({normal_teacher, normal_yellow, normal_ojo, normal_osana, mob});
-        showArea(AREA_ROKA);
+        moveToArea(AREA_ROKA);
         button_kyoshitsu->show();
         beginPlay();
-    }
-
-    /// Moves the view, also in the opening and the endings; the area's button shows only in play.
-    void showArea(Area areaNo) {
-        const bool wasMoving = std::exchange(isMoving, false);
-        changeArea(areaNo);
-        isMoving = wasMoving;
-        if (isMoving) hideAll({button_roka, button_kyoshitsu});
     }
 
     void onTap(int key) override {

@@ -26,7 +26,7 @@ public:
         PuzzleStage::offerStartButton, PuzzleStage::onLabel, PuzzleStage::playAndAwait, PuzzleStage::playBad,
         PuzzleStage::playClear, PuzzleStage::playEpilogue, PuzzleStage::report, PuzzleStage::runAction,
         PuzzleStage::setUpAreas, PuzzleStage::soundAlongside, PuzzleStage::stopWatching, PuzzleStage::wait,
-        PuzzleStage::watch, PuzzleStage::area;
+        PuzzleStage::watch, PuzzleStage::area, PuzzleStage::moveToArea;
     using PuzzleStage::Action, PuzzleStage::Area, PuzzleStage::Areas, PuzzleStage::Epilogue,
         PuzzleStage::EpilogueMusic, PuzzleStage::Watch;
     using PuzzleStage::afterMusic, PuzzleStage::frameBeforeLast, PuzzleStage::keepMusic, PuzzleStage::label,
@@ -253,6 +253,19 @@ TEST_F(PuzzleStageTest, AreasAreStoredSwappedAndGated) {
         frame();
     }
     EXPECT_THAT(stage->taps, ElementsAre(13));
+
+    // An ending moves under the lock, with no button, no start-button policy and no gate.
+    stage->isMoving = true;
+    stage->moveToArea(0);
+    EXPECT_EQ(stage->area(), 0);
+    EXPECT_EQ(stage->x(), 0);
+    EXPECT_FALSE(toRight->visible());
+    EXPECT_FALSE(toLeft->visible());
+    EXPECT_TRUE(stage->getNoStartBtnFlg());
+    stage->isMoving = false;
+    stage->hiteventKey = 14;
+    frame();
+    EXPECT_THAT(stage->taps, ElementsAre(13, 14));
 }
 
 TEST_F(PuzzleStageTest, AreaButtonsOfEitherKindLatchTheirKeys) {
