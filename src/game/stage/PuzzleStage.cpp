@@ -265,9 +265,12 @@ void PuzzleStage::offerStartButton(bool offered) {
 }
 
 void PuzzleStage::dimStartButton(bool dimmed) {
-    if (!startBtn) return;
-    startBtn->setAlpha(dimmed ? DIMMED_ALPHA : 1);
-    dimmed ? McUtil::disableTap(startBtn) : McUtil::enableTap(startBtn);
+    if (startBtn) dimButton(startBtn, dimmed);
+}
+
+void PuzzleStage::dimButton(const ClipRef& button, bool dimmed) {
+    button->setAlpha(dimmed ? DIMMED_ALPHA : 1);
+    dimmed ? McUtil::disableTap(button) : McUtil::enableTap(button);
 }
 
 bool PuzzleStage::acceptStart() {

@@ -194,6 +194,8 @@ protected:
     void offerStartButton(bool offered);
     /// Greys an offered button (half opacity, taps off) while something runs; false restores it.
     void dimStartButton(bool dimmed);
+    /// Greys any button so, such as the way out of an area while something acts there.
+    static void dimButton(const ClipRef& button, bool dimmed);
     /// The first line of `goToStartGame`: false while acting or a zoom is open; else withdraws the button.
     bool acceptStart();
 

@@ -1,4 +1,3 @@
-#include "corvale/utility/McUtil.h"
 #include "game/stage/PuzzleStage.h"
 #include "game/stage/StageRegistry.h"
 
@@ -55,7 +54,6 @@ private:
     static constexpr int CLEAR_WAIT_FRAMES = 24;
     static constexpr double X_GAKUYA = 0;
     static constexpr double X_STAGE = -1500;
-    static constexpr double DIMMED_ALPHA = 0.5;
 
     void setUp() override {
         initAnimations({openingAnim, normal_ojo, kurofuku, mobs, anim_cartain_move, normal_warugaki, normal_green,
@@ -212,11 +210,6 @@ private:
     void endBackstageAction() {
         dimButton(button_stage, false);
         showFooter();
-    }
-
-    static void dimButton(const ClipRef& button, bool dimmed) {
-        button->setAlpha(dimmed ? DIMMED_ALPHA : 1);
-        dimmed ? corvale::McUtil::disableTap(button) : corvale::McUtil::enableTap(button);
     }
 
     void leaveTheControls() {

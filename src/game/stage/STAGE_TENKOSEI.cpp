@@ -1,11 +1,8 @@
-#include "corvale/utility/McUtil.h"
 #include "game/ButtonManager.h"
 #include "game/stage/PuzzleStage.h"
 #include "game/stage/StageRegistry.h"
 
 namespace game {
-
-using corvale::McUtil;
 
 namespace {
 
@@ -36,7 +33,6 @@ private:
 
     static constexpr double AREA_X_KYOSHITSU = 0;
     static constexpr double AREA_X_ROKA = -1540;
-    static constexpr double DIMMED_ALPHA = 0.5;
 
     void setUp() override {
         initAnimations({openingAnim, op_yellow, bad1Anim, bad2Anim, bad3Anim, bad4Anim, clearAnim,
@@ -172,10 +168,10 @@ private:
     void takeOutDumbbell() {
         playSE("SE_CHAR_TAP");
         hideAll({hitArea_yellow, normal_yellow});
-        dimClassroomButton(true);
+        dimButton(button_kyoshitsu, true);
         runAction(anim_yellow_tap, {}, [this] {
             restartAll({normal_yellow_dumbbell});
-            dimClassroomButton(false);
+            dimButton(button_kyoshitsu, false);
             hasDumbbell = true;
         });
     }
@@ -185,19 +181,13 @@ private:
         if (drop.item != ITEM_POSTER || !swipeHitArea_poster->visible() || !drop.on(swipeHitArea_poster))
             return false;
         swipeHitArea_poster->hide();
-        dimClassroomButton(true);
+        dimButton(button_kyoshitsu, true);
         playSE("SE_PAPER");
         holdAction(anim_poster_setting, {}, [this] {
-            dimClassroomButton(false);
+            dimButton(button_kyoshitsu, false);
             isSetClearPoster = true;
         });
         return true;
-    }
-
-    /// While he acts, the way back to the classroom waits, greyed.
-    void dimClassroomButton(bool dimmed) {
-        button_kyoshitsu->setAlpha(dimmed ? DIMMED_ALPHA : 1);
-        dimmed ? McUtil::disableTap(button_kyoshitsu) : McUtil::enableTap(button_kyoshitsu);
     }
 
     /// What every ending does first: he leaves his place to the ending's clip.
