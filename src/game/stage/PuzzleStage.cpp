@@ -25,7 +25,8 @@ void PuzzleStage::_start() {
 }
 
 void PuzzleStage::_remove() {
-    clicks().removeEventListenerAll(*this);
+    // The buttons of the stage, press-scale ones too, with the taps.
+    buttons().removeEventListenerAll(*this);
     McUtil::stopAllClips(*this);
     STAGE_BASE::_remove();
 }

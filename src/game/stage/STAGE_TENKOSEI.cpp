@@ -1,4 +1,3 @@
-#include "game/ButtonManager.h"
 #include "game/stage/PuzzleStage.h"
 #include "game/stage/StageRegistry.h"
 
@@ -246,12 +245,6 @@ private:
         playClearEpilogue({.onCovered = [this] { showAll({clear_after, back_after}); },
                            .onUncovering = [this] { playAndAwait(clear_after, never(), {}); },
                            .onUncovered = [this] { wait(seconds(4), [this] { report(); }); }});
-    }
-
-    void _remove() override {
-        buttons().removeEventListenerSingle(*button_kyoshitsu);
-        buttons().removeEventListenerSingle(*button_roka);
-        PuzzleStage::_remove();
     }
 
     ClipRef openingAnim = child("openingAnim");

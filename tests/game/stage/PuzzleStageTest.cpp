@@ -285,6 +285,17 @@ TEST_F(PuzzleStageTest, AreaButtonsOfEitherKindLatchTheirKeys) {
     }
 }
 
+TEST_F(PuzzleStageTest, RemovingTheStageForgetsItsPressScaleButtons) {
+    start(true);
+    const auto button = stage->addNew<rt::Clip>("stage_cover");
+    stage->setUpAreas({.list = {{.buttons = {button}}}, .keys = {{button, 5}}, .press = PatternStage::Areas::Press::Scales});
+    stage->_remove();
+    host.player().root().addChild(button);
+    pointer().press(button->globalBounds().center());
+    tick();
+    EXPECT_EQ(button->scaleX(), 1);
+}
+
 TEST_F(PuzzleStageTest, AFadeRunsInAnOwnStepAndTheEpilogueTakesItsMusic) {
     start(true);
     stage->enterStep(PatternStage::STEP_OWN);
