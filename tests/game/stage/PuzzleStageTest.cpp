@@ -286,9 +286,10 @@ TEST_F(PuzzleStageTest, AreaButtonsOfEitherKindLatchTheirKeys) {
 }
 
 TEST_F(PuzzleStageTest, RemovingTheStageForgetsItsPressScaleButtons) {
+    using Press = PatternStage::Areas::Press;
     start(true);
     const auto button = stage->addNew<rt::Clip>("stage_cover");
-    stage->setUpAreas({.list = {{.buttons = {button}}}, .keys = {{button, 5}}, .press = PatternStage::Areas::Press::Scales});
+    stage->setUpAreas({.list = {{.buttons = {button}}}, .keys = {{button, 5}}, .press = Press::Scales});
     stage->_remove();
     host.player().root().addChild(button);
     pointer().press(button->globalBounds().center());
