@@ -235,6 +235,14 @@ void PuzzleStage::holdAction(const ClipRef& clip, Clips inPlaceOf, Script done, 
               {.rest = onFrameBeforeLast ? OnFrameBeforeLast : OnLastFrame});
 }
 
+void PuzzleStage::actUntil(const ClipRef& clip, Until until, Script done) {
+    isMoving = true;
+    watch(clip, std::move(until), [this, done = std::move(done)] {
+        isMoving = false;
+        if (done) done();
+    });
+}
+
 void PuzzleStage::watch(const ClipRef& clip, Until until, Script done, Watch how) {
     watched.push_back(makeWait(clip, std::move(until), std::move(done), how));
 }

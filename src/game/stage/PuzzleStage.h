@@ -170,6 +170,9 @@ protected:
     /// A held action: the clip stays on its last frame (or the one before), and what it replaced stays
     /// hidden.
     void holdAction(const ClipRef& clip, Clips inPlaceOf, Script done, bool onFrameBeforeLast = false);
+    /// An action that the stage plays itself, from wherever, such as a rope pulled to its next label: the
+    /// action lock holds until the clip gets there, then lifts, and `done` runs.
+    void actUntil(const ClipRef& clip, Until until, Script done);
     /// The one way to act when a clip gets somewhere ("when X is on its last frame: …"): `done` runs once,
     /// on the first tick that finds it there, and the watch ends. Without the lock.
     void watch(const ClipRef& clip, Until until, Script done, Watch how);

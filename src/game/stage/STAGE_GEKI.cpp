@@ -162,17 +162,15 @@ private:
     /// Each pull stops where its part of the curtain's movement ends.
     void pullTheRope(Rope running, const char* from, const char* end) {
         cartainFlg = running;
-        isMoving = true;
         dimButton(button_gakuya, true);
         dimStartButton(true);
         anim_cartain_move->gotoAndPlay(anim_cartain_move->frameOf(from));
         playSE("SE_MUSUBU");
-        watch(anim_cartain_move, label(end), [this] {
+        actUntil(anim_cartain_move, label(end), [this] {
             anim_cartain_move->stop();
             const bool wasFirst = cartainFlg == ROPE_FIRST_PULL;
             (wasFirst ? hitArea_switch : hitArea_box)->show();
             cartainFlg = wasFirst ? ROPE_FIRST_DONE : ROPE_SECOND_DONE;
-            isMoving = false;
             dimButton(button_gakuya, false);
             dimStartButton(false);
         });

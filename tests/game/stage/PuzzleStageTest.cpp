@@ -26,7 +26,7 @@ public:
         PuzzleStage::offerStartButton, PuzzleStage::onLabel, PuzzleStage::playAndAwait, PuzzleStage::playBad,
         PuzzleStage::playClear, PuzzleStage::playEpilogue, PuzzleStage::report, PuzzleStage::runAction,
         PuzzleStage::setUpAreas, PuzzleStage::soundAlongside, PuzzleStage::stopWatching, PuzzleStage::wait,
-        PuzzleStage::watch, PuzzleStage::area, PuzzleStage::moveToArea;
+        PuzzleStage::watch, PuzzleStage::area, PuzzleStage::actUntil, PuzzleStage::moveToArea;
     using PuzzleStage::Action, PuzzleStage::Area, PuzzleStage::Areas, PuzzleStage::Epilogue,
         PuzzleStage::EpilogueMusic, PuzzleStage::Watch;
     using PuzzleStage::afterMusic, PuzzleStage::frameBeforeLast, PuzzleStage::keepMusic, PuzzleStage::label,
@@ -142,6 +142,23 @@ TEST_F(PuzzleStageTest, AHeldActionStaysOnItsFrameWithItsNestedClipsStopped) {
     frame(5);
     EXPECT_FALSE(act->visible());
     EXPECT_TRUE(figure->visible());
+
+    // Played by the stage from a label of its own, it locks until the next.
+    const auto rope = clip(6, {{2, "PULL"}, {4, "PULLED"}});
+    int pulls = 0;
+    rope->show();
+    rope->gotoAndPlay("PULL");
+    stage->actUntil(rope, PatternStage::label("PULLED"), [&] {
+        EXPECT_FALSE(stage->isMoving);
+        ++pulls;
+    });
+    stage->hiteventKey = 7;
+    frame();
+    EXPECT_TRUE(stage->isMoving);
+    EXPECT_TRUE(stage->taps.empty());
+    frame(4);
+    EXPECT_EQ(pulls, 1);
+    EXPECT_FALSE(stage->isMoving);
 }
 
 TEST_F(PuzzleStageTest, LabelScriptsRunInAnyStepOnceAndBeforeTheArrival) {
