@@ -25,7 +25,8 @@ void PuzzleStage::_start() {
 }
 
 void PuzzleStage::_remove() {
-    clicks().removeEventListenerAll(*this);
+    // The buttons of the stage, press-scale ones too, with the taps.
+    buttons().removeEventListenerAll(*this);
     McUtil::stopAllClips(*this);
     STAGE_BASE::_remove();
 }
@@ -234,6 +235,14 @@ void PuzzleStage::holdAction(const ClipRef& clip, Clips inPlaceOf, Script done, 
               {.rest = onFrameBeforeLast ? OnFrameBeforeLast : OnLastFrame});
 }
 
+void PuzzleStage::actUntil(const ClipRef& clip, Until until, Script done) {
+    isMoving = true;
+    watch(clip, std::move(until), [this, done = std::move(done)] {
+        isMoving = false;
+        if (done) done();
+    });
+}
+
 void PuzzleStage::watch(const ClipRef& clip, Until until, Script done, Watch how) {
     watched.push_back(makeWait(clip, std::move(until), std::move(done), how));
 }
@@ -265,9 +274,12 @@ void PuzzleStage::offerStartButton(bool offered) {
 }
 
 void PuzzleStage::dimStartButton(bool dimmed) {
-    if (!startBtn) return;
-    startBtn->setAlpha(dimmed ? DIMMED_ALPHA : 1);
-    dimmed ? McUtil::disableTap(startBtn) : McUtil::enableTap(startBtn);
+    if (startBtn) dimButton(startBtn, dimmed);
+}
+
+void PuzzleStage::dimButton(const ClipRef& button, bool dimmed) {
+    button->setAlpha(dimmed ? DIMMED_ALPHA : 1);
+    dimmed ? McUtil::disableTap(button) : McUtil::enableTap(button);
 }
 
 bool PuzzleStage::acceptStart() {
@@ -290,27 +302,30 @@ void PuzzleStage::setUpAreas(Areas given) {
             if (areas.press == Areas::Press::Darkens) clicks().setDownMeido(*button, PRESSED_LIGHTNESS);
         }
     }
-    areaNow = -1;
-    const int gate = std::exchange(areas.inputGate, 0);
-    const bool wasMoving = std::exchange(isMoving, false);
-    changeArea(0);
-    isMoving = wasMoving;
-    areas.inputGate = gate;
+    enterArea(0);
 }
 
 bool PuzzleStage::changeArea(int areaNo) {
     if (areaNo == areaNow) return true;
     if (isActing()) return false;
+    enterArea(areaNo);
+    gateInput(areas.inputGate);
+    return true;
+}
+
+void PuzzleStage::enterArea(int areaNo) {
+    moveToArea(areaNo);
+    const Area& next = areas.list.at(static_cast<std::size_t>(areaNo));
+    for (const ClipRef& button : next.buttons) button->show();
+    if (next.offersStart) offerStartButton(*next.offersStart);
+}
+
+void PuzzleStage::moveToArea(int areaNo) {
     areaNow = areaNo;
     for (const Area& each : areas.list) {
         for (const ClipRef& button : each.buttons) button->hide();
     }
-    const Area& next = areas.list.at(static_cast<std::size_t>(areaNo));
-    setX(next.x);
-    for (const ClipRef& button : next.buttons) button->show();
-    if (next.offersStart) offerStartButton(*next.offersStart);
-    gateInput(areas.inputGate);
-    return true;
+    setX(areas.list.at(static_cast<std::size_t>(areaNo)).x);
 }
 
 // Endings

@@ -170,6 +170,9 @@ protected:
     /// A held action: the clip stays on its last frame (or the one before), and what it replaced stays
     /// hidden.
     void holdAction(const ClipRef& clip, Clips inPlaceOf, Script done, bool onFrameBeforeLast = false);
+    /// An action that the stage plays itself, from wherever, such as a rope pulled to its next label: the
+    /// action lock holds until the clip gets there, then lifts, and `done` runs.
+    void actUntil(const ClipRef& clip, Until until, Script done);
     /// The one way to act when a clip gets somewhere ("when X is on its last frame: …"): `done` runs once,
     /// on the first tick that finds it there, and the watch ends. Without the lock.
     void watch(const ClipRef& clip, Until until, Script done, Watch how);
@@ -194,6 +197,8 @@ protected:
     void offerStartButton(bool offered);
     /// Greys an offered button (half opacity, taps off) while something runs; false restores it.
     void dimStartButton(bool dimmed);
+    /// Greys any button so, such as the way out of an area while something acts there.
+    static void dimButton(const ClipRef& button, bool dimmed);
     /// The first line of `goToStartGame`: false while acting or a zoom is open; else withdraws the button.
     bool acceptStart();
 
@@ -204,6 +209,9 @@ protected:
     /// Moves to the area, stores it, swaps the buttons and applies its start-button policy. False, and
     /// nothing happens, while acting; true at once when already there.
     bool changeArea(int areaNo);
+    /// Moves to the area and stores it also under the action lock, as an opening or an ending does: every
+    /// area button is hidden, and the start button and the taps are left as they are.
+    void moveToArea(int areaNo);
     int area() const { return areaNow; }
     /// Drops taps for so many ticks.
     void gateInput(int ticks) { inputGate = std::max(inputGate, ticks); }
@@ -260,6 +268,8 @@ private:
     void followFade();
     void followEndTarget();
     void setMusicOf(const EpilogueMusic& music);
+    /// Moves to the area and shows its buttons and its start-button policy.
+    void enterArea(int areaNo);
 
     Wait awaited;  ///< Counts while its clip is `endTarget`.
     std::list<Wait> watched;

@@ -1,4 +1,3 @@
-#include "corvale/utility/McUtil.h"
 #include "game/stage/PuzzleStage.h"
 #include "game/stage/StageRegistry.h"
 
@@ -55,7 +54,6 @@ private:
     static constexpr int CLEAR_WAIT_FRAMES = 24;
     static constexpr double X_GAKUYA = 0;
     static constexpr double X_STAGE = -1500;
-    static constexpr double DIMMED_ALPHA = 0.5;
 
     void setUp() override {
         initAnimations({openingAnim, normal_ojo, kurofuku, mobs, anim_cartain_move, normal_warugaki, normal_green,
@@ -164,17 +162,15 @@ private:
     /// Each pull stops where its part of the curtain's movement ends.
     void pullTheRope(Rope running, const char* from, const char* end) {
         cartainFlg = running;
-        isMoving = true;
         dimButton(button_gakuya, true);
         dimStartButton(true);
         anim_cartain_move->gotoAndPlay(anim_cartain_move->frameOf(from));
         playSE("SE_MUSUBU");
-        watch(anim_cartain_move, label(end), [this] {
+        actUntil(anim_cartain_move, label(end), [this] {
             anim_cartain_move->stop();
             const bool wasFirst = cartainFlg == ROPE_FIRST_PULL;
             (wasFirst ? hitArea_switch : hitArea_box)->show();
             cartainFlg = wasFirst ? ROPE_FIRST_DONE : ROPE_SECOND_DONE;
-            isMoving = false;
             dimButton(button_gakuya, false);
             dimStartButton(false);
         });
@@ -212,11 +208,6 @@ private:
     void endBackstageAction() {
         dimButton(button_stage, false);
         showFooter();
-    }
-
-    static void dimButton(const ClipRef& button, bool dimmed) {
-        button->setAlpha(dimmed ? DIMMED_ALPHA : 1);
-        dimmed ? corvale::McUtil::disableTap(button) : corvale::McUtil::enableTap(button);
     }
 
     void leaveTheControls() {

@@ -12,11 +12,6 @@ class STAGE_LAST : public PuzzleStage {
 public:
     STAGE_LAST() : PuzzleStage("STAGE_LAST") {}
 
-    void _remove() override {
-        buttons().removeEventListenerSingle(*button_goto_stage);
-        PuzzleStage::_remove();
-    }
-
 private:
     enum Key { EVENT_KINKO_TAP = 1, EVENT_DOCUMENT_TAP, EVENT_PHONE_TAP, EVENT_HANKO_TAP };
     enum Item { ITEM_PHONE = 1, ITEM_DOCUMENT, ITEM_HANKO };

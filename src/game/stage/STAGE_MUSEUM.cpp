@@ -249,15 +249,13 @@ private:
 
     void startActing(const ClipRef& areaButton) {
         isMoving = true;
-        areaButton->setAlpha(DIMMED_ALPHA);
-        McUtil::disableTap(areaButton);
+        dimButton(areaButton, true);
         closeFooter();
     }
 
     void stopActing(const ClipRef& areaButton) {
         isMoving = false;
-        areaButton->setAlpha(1);
-        McUtil::enableTap(areaButton);
+        dimButton(areaButton, false);
         showFooter();
     }
 
@@ -284,8 +282,6 @@ private:
         playSE("SE_CHAR_TAP");
         playClear(clearAnim, lastFrame(), reportAfter(seconds(1.5)));
     }
-
-    static constexpr double DIMMED_ALPHA = 0.5;
 
     bool isGetableKyatatsu = false;  ///< The stain is gone: the ladder may be taken, and the rag is refused.
 

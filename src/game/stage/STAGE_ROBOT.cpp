@@ -193,10 +193,10 @@ private:
         closeFooter();
         // No button shows and nothing is taken until they stand in the classroom.
         runAction(anim_clear_1men, {}, [this] {
-            setX(0);
+            moveToArea(AREA_KYOSITSU);
             runAction(anim_op_2men, {}, [this] {
                 restartAll({normal_sitsuji_2men});
-                changeArea(AREA_KYOSITSU);
+                button_room->show();
                 showFooter();
                 isClear1men = true;
             });

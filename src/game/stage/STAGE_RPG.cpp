@@ -293,11 +293,9 @@ private:
         hideAll({normal_gobrin_1, normal_gobrin_2, normal_warugaki_1, normal_warugaki_2, normal_poyapoya});
         playAnimationAllFromFirstFrame(anim_gobrin);
         playSE("SE_SASA");
-        isMoving = true;
         isGobrinRemoveAnimPlaying = true;
         hideArrow(Arrow::Left);
-        watch(anim_gobrin, label("GOBRIN_REMOVE"), [this] {
-            isMoving = false;
+        actUntil(anim_gobrin, label("GOBRIN_REMOVE"), [this] {
             isRemovedGobrin = true;
             showAll({removed_warugaki_1, removed_warugaki_2});
             showArrow(Arrow::Left);

@@ -1,11 +1,7 @@
-#include "corvale/utility/McUtil.h"
-#include "game/ButtonManager.h"
 #include "game/stage/PuzzleStage.h"
 #include "game/stage/StageRegistry.h"
 
 namespace game {
-
-using corvale::McUtil;
 
 namespace {
 
@@ -36,7 +32,6 @@ private:
 
     static constexpr double AREA_X_KYOSHITSU = 0;
     static constexpr double AREA_X_ROKA = -1540;
-    static constexpr double DIMMED_ALPHA = 0.5;
 
     void setUp() override {
         initAnimations({openingAnim, op_yellow, bad1Anim, bad2Anim, bad3Anim, bad4Anim, clearAnim,
@@ -63,9 +58,9 @@ private:
         hideAll({button_roka, button_kyoshitsu});
 
         // The endings move the view by their labels, while the area buttons stay away.
-        onLabel(bad1Anim, "GOTO_LEFT", [this] { showArea(AREA_KYOSHITSU); });
-        onLabel(bad1Anim_dummbell, "GOTO_LEFT", [this] { showArea(AREA_KYOSHITSU); });
-        onLabel(bad3Anim, "GOTO_RIGHT", [this] { showArea(AREA_ROKA); });
+        onLabel(bad1Anim, "GOTO_LEFT", [this] { moveToArea(AREA_KYOSHITSU); });
+        onLabel(bad1Anim_dummbell, "GOTO_LEFT", [this] { moveToArea(AREA_KYOSHITSU); });
+        onLabel(bad3Anim, "GOTO_RIGHT", [this] { moveToArea(AREA_ROKA); });
     }
 
     /// The teacher announces a transfer student; under the cover the view goes out to the corridor, where he
@@ -73,17 +68,13 @@ private:
     void setOp() override {
         playSE("SE_ZAWAZAWA");
         playSE("SE_CHORK");
-        isMoving = true;
         playAnimationAllFromFirstFrame(op_yellow);
         soundAlongside({op_yellow});
         onLabel(openingAnim, "GOTO_ROKA", [this] {
-            showArea(AREA_ROKA);
+            moveToArea(AREA_ROKA);
             stopSE("SE_ZAWAZAWA");
         });
-        playOpening(openingAnim, 0, [this] {
-            isMoving = false;
-            setDefault();
-        });
+        playOpening(openingAnim);
     }
 
     void setDefault() override { setDefault(checkpoint()); }
@@ -94,17 +85,9 @@ private:
         hideAll({openingAnim, op_yellow});
         showAll({moji, kyotaku, nisshi});
         restartAll({normal_teacher, normal_yellow, normal_ojo, normal_osana, mob});
-        showArea(AREA_ROKA);
+        moveToArea(AREA_ROKA);
         button_kyoshitsu->show();
         beginPlay();
-    }
-
-    /// Moves the view, also in the opening and the endings; the area's button shows only in play.
-    void showArea(Area areaNo) {
-        const bool wasMoving = std::exchange(isMoving, false);
-        changeArea(areaNo);
-        isMoving = wasMoving;
-        if (isMoving) hideAll({button_roka, button_kyoshitsu});
     }
 
     void onTap(int key) override {
@@ -184,10 +167,10 @@ private:
     void takeOutDumbbell() {
         playSE("SE_CHAR_TAP");
         hideAll({hitArea_yellow, normal_yellow});
-        dimClassroomButton(true);
+        dimButton(button_kyoshitsu, true);
         runAction(anim_yellow_tap, {}, [this] {
             restartAll({normal_yellow_dumbbell});
-            dimClassroomButton(false);
+            dimButton(button_kyoshitsu, false);
             hasDumbbell = true;
         });
     }
@@ -197,19 +180,13 @@ private:
         if (drop.item != ITEM_POSTER || !swipeHitArea_poster->visible() || !drop.on(swipeHitArea_poster))
             return false;
         swipeHitArea_poster->hide();
-        dimClassroomButton(true);
+        dimButton(button_kyoshitsu, true);
         playSE("SE_PAPER");
         holdAction(anim_poster_setting, {}, [this] {
-            dimClassroomButton(false);
+            dimButton(button_kyoshitsu, false);
             isSetClearPoster = true;
         });
         return true;
-    }
-
-    /// While he acts, the way back to the classroom waits, greyed.
-    void dimClassroomButton(bool dimmed) {
-        button_kyoshitsu->setAlpha(dimmed ? DIMMED_ALPHA : 1);
-        dimmed ? McUtil::disableTap(button_kyoshitsu) : McUtil::enableTap(button_kyoshitsu);
     }
 
     /// What every ending does first: he leaves his place to the ending's clip.
@@ -268,12 +245,6 @@ private:
         playClearEpilogue({.onCovered = [this] { showAll({clear_after, back_after}); },
                            .onUncovering = [this] { playAndAwait(clear_after, never(), {}); },
                            .onUncovered = [this] { wait(seconds(4), [this] { report(); }); }});
-    }
-
-    void _remove() override {
-        buttons().removeEventListenerSingle(*button_kyoshitsu);
-        buttons().removeEventListenerSingle(*button_roka);
-        PuzzleStage::_remove();
     }
 
     ClipRef openingAnim = child("openingAnim");

@@ -183,14 +183,12 @@ private:
         anim_boy_move->show();
         playFromSecondFrame(anim_boy_move);
         playSE("SE_CARTAIN");
-        isMoving = true;
         hideArrows();
         offerStartButton(false);
         closeFooter();
-        watch(anim_boy_move, lastFrame(), [this] {
+        actUntil(anim_boy_move, lastFrame(), [this] {
             anim_window_open->stop();
             anim_boy_move->stop();
-            isMoving = false;
             isBoyMoved = true;
             showArrow(Arrow::Left);
             setNoStartBtn(false);  // the button comes back on the first screen
@@ -217,17 +215,15 @@ private:
         for (int i = 1; i <= BUTTON_MAX; ++i) {
             if (BUTTON_STAT_ARR[i] != BUTTON_ANS_ARR[i]) return;
         }
-        isMoving = true;
         zoom_poster->child("mc")->child("quiz")->hide();
         playAnimationAllFromFirstFrame(zoom_anim_get_megane);
         hideAll({hitArea_zoomed_btn1, hitArea_zoomed_btn2, hitArea_zoomed_btn3});
         isGimicCleared = true;
         hideArrow(Arrow::Right);
-        watch(zoom_anim_get_megane, lastFrame(), [this] {
+        actUntil(zoom_anim_get_megane, lastFrame(), [this] {
             zoom_anim_get_megane->hide();
             hitArea_zoom->hide();
             getItem(ITEM_MEGANE);
-            isMoving = false;
             setCheckpoint(LEG_GLASSES_OUT);
         });
     }

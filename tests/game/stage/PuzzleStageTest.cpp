@@ -26,7 +26,7 @@ public:
         PuzzleStage::offerStartButton, PuzzleStage::onLabel, PuzzleStage::playAndAwait, PuzzleStage::playBad,
         PuzzleStage::playClear, PuzzleStage::playEpilogue, PuzzleStage::report, PuzzleStage::runAction,
         PuzzleStage::setUpAreas, PuzzleStage::soundAlongside, PuzzleStage::stopWatching, PuzzleStage::wait,
-        PuzzleStage::watch, PuzzleStage::area;
+        PuzzleStage::watch, PuzzleStage::area, PuzzleStage::actUntil, PuzzleStage::moveToArea;
     using PuzzleStage::Action, PuzzleStage::Area, PuzzleStage::Areas, PuzzleStage::Epilogue,
         PuzzleStage::EpilogueMusic, PuzzleStage::Watch;
     using PuzzleStage::afterMusic, PuzzleStage::frameBeforeLast, PuzzleStage::keepMusic, PuzzleStage::label,
@@ -142,6 +142,23 @@ TEST_F(PuzzleStageTest, AHeldActionStaysOnItsFrameWithItsNestedClipsStopped) {
     frame(5);
     EXPECT_FALSE(act->visible());
     EXPECT_TRUE(figure->visible());
+
+    // Played by the stage from a label of its own, it locks until the next.
+    const auto rope = clip(6, {{2, "PULL"}, {4, "PULLED"}});
+    int pulls = 0;
+    rope->show();
+    rope->gotoAndPlay("PULL");
+    stage->actUntil(rope, PatternStage::label("PULLED"), [&] {
+        EXPECT_FALSE(stage->isMoving);
+        ++pulls;
+    });
+    stage->hiteventKey = 7;
+    frame();
+    EXPECT_TRUE(stage->isMoving);
+    EXPECT_TRUE(stage->taps.empty());
+    frame(4);
+    EXPECT_EQ(pulls, 1);
+    EXPECT_FALSE(stage->isMoving);
 }
 
 TEST_F(PuzzleStageTest, LabelScriptsRunInAnyStepOnceAndBeforeTheArrival) {
@@ -253,6 +270,19 @@ TEST_F(PuzzleStageTest, AreasAreStoredSwappedAndGated) {
         frame();
     }
     EXPECT_THAT(stage->taps, ElementsAre(13));
+
+    // An ending moves under the lock, with no button, no start-button policy and no gate.
+    stage->isMoving = true;
+    stage->moveToArea(0);
+    EXPECT_EQ(stage->area(), 0);
+    EXPECT_EQ(stage->x(), 0);
+    EXPECT_FALSE(toRight->visible());
+    EXPECT_FALSE(toLeft->visible());
+    EXPECT_TRUE(stage->getNoStartBtnFlg());
+    stage->isMoving = false;
+    stage->hiteventKey = 14;
+    frame();
+    EXPECT_THAT(stage->taps, ElementsAre(13, 14));
 }
 
 TEST_F(PuzzleStageTest, AreaButtonsOfEitherKindLatchTheirKeys) {
@@ -270,6 +300,18 @@ TEST_F(PuzzleStageTest, AreaButtonsOfEitherKindLatchTheirKeys) {
         areaStage->_remove();
         areaStage->removeFromParent();
     }
+}
+
+TEST_F(PuzzleStageTest, RemovingTheStageForgetsItsPressScaleButtons) {
+    using Press = PatternStage::Areas::Press;
+    start(true);
+    const auto button = stage->addNew<rt::Clip>("stage_cover");
+    stage->setUpAreas({.list = {{.buttons = {button}}}, .keys = {{button, 5}}, .press = Press::Scales});
+    stage->_remove();
+    host.player().root().addChild(button);
+    pointer().press(button->globalBounds().center());
+    tick();
+    EXPECT_EQ(button->scaleX(), 1);
 }
 
 TEST_F(PuzzleStageTest, AFadeRunsInAnOwnStepAndTheEpilogueTakesItsMusic) {
