@@ -89,6 +89,7 @@ void FrameMeter::play(const playtest::Case& walkthrough) {
         const double startMs = processMs();
         rt::DisplayList list = player.record();
         const double recordedMs = processMs();
+        renderer.expect(playthrough.player().takeComing());
         renderer.render(std::move(list), player.visibleArea(), kScreen);
         const double drawMs = processMs() - recordedMs;
         const Frame frame{name + ", tick " + std::to_string(playthrough.tickCount()), tickMs,
