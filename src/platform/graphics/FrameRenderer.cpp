@@ -118,6 +118,9 @@ QRegion FrameRenderer::render(rt::DisplayList list, const rt::Rect& view, QSize 
 }
 
 void FrameRenderer::expect(const rt::DisplayList& coming) {
+    if (coming.empty()) return;
+    // What was expected before is no longer next, and may be long gone.
+    expected_.clear();
     // In the order of need: what grows into place starts small.
     for (int octave = Sprite::kGrowingOctaves - 1; octave >= 0; --octave) {
         for (const DrawOp& op : coming) {

@@ -20,7 +20,8 @@ public:
     QRegion render(rt::DisplayList list, const rt::Rect& view, QSize size);
     const QImage& image() const { return image_; }
     /// Art that is about to be shown, as it will stand: its rasters are made in the time that frames leave,
-    /// so that its first showing finds them made. What shows stays the same either way.
+    /// so that its first showing finds them made. It replaces what was expected before. What shows stays the
+    /// same either way.
     void expect(const rt::DisplayList& coming);
 
 private:
