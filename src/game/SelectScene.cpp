@@ -20,6 +20,7 @@
 #include "game/system/AdManager.h"
 #include "game/system/MyClickManager.h"
 #include "game/system/SceneController.h"
+#include "runtime/Player.h"
 
 namespace game {
 
@@ -120,6 +121,7 @@ void SelectScene::openLastPlayedPage() {
     shown.setPosition(defaultPageX, defaultPageY);
     shown.show();
     shown.animEnd();
+    rt::player().showSoon(shown);
     shown.wakuAnimSet(PageBaseMC::ANIM_OPEN);
 
     showArrowsOfPage();
@@ -270,6 +272,8 @@ void SelectScene::startTurn(int newPageNo) {
     newPage.hide();
     newPage.setPosition(defaultPageX, defaultPageY);
     newPage.animEnd();
+    // Its cards grow in once the old ones have gone, and their pictures are dear to paint.
+    rt::player().showSoon(newPage);
     oldPage.wakuAnimSet(PageBaseMC::ANIM_CLOSE);
 }
 

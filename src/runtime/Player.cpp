@@ -1,6 +1,7 @@
 #include "runtime/Player.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "runtime/PointerRouter.h"
@@ -99,6 +100,15 @@ DisplayList Player::record() const {
     Recorder recorder(Recorder::Purpose::Show, visibleArea());
     root_->recordContent(recorder, {});
     return recorder.take();
+}
+
+void Player::showSoon(const DisplayObject& object) {
+    Recorder recorder(Recorder::Purpose::Show, visibleArea());
+    object.recordContent(recorder, object.globalMatrix());
+    std::ranges::move(recorder.take(), std::back_inserter(coming_));
+    // A host that draws nothing never takes it.
+    constexpr std::ptrdiff_t kMostKept = 4096;
+    if (std::ssize(coming_) > kMostKept) coming_.erase(coming_.begin(), coming_.end() - kMostKept);
 }
 
 void Player::destroyDoomed() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "runtime/Geometry.h"
@@ -15,6 +16,7 @@
 namespace rt {
 
 class Container;
+class DisplayObject;
 class Library;
 class Playheads;
 class PointerRouter;
@@ -49,6 +51,10 @@ public:
     /// Asks for `rendering` to be sent once, before the next draw.
     void invalidate() { renderRequested_ = true; }
 
+    /// Records `object` as it will look once it and its parents are shown, where it stands, so that the host
+    /// can paint it ahead of its first showing.
+    void showSoon(const DisplayObject& object);
+
     /// Timers fire between ticks, by due time and then in the order in which they were started.
     Subscription after(std::int64_t ms, std::function<void()> callback);
     Subscription every(std::int64_t ms, std::function<void()> callback);
@@ -70,6 +76,8 @@ public:
     std::optional<std::int64_t> nextTimerMs() const;
     /// What the screen shows now, in stage coordinates.
     DisplayList record() const;
+    /// What `showSoon` recorded since the last call.
+    DisplayList takeComing() { return std::exchange(coming_, {}); }
     /// The frame rate changed or a timer was started, so the host may have to wake at another time.
     Signal<> scheduleChanged;
 
@@ -90,6 +98,7 @@ private:
     std::unique_ptr<PointerRouter> pointer_;
     int frameRate_ = kFrameRate;
     bool renderRequested_ = false;
+    DisplayList coming_;
 };
 
 /// The running player. Throws `std::logic_error` when there is none.

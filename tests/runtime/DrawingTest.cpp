@@ -4,6 +4,8 @@
 #include "platform/graphics/QtDrawing.h"
 #include "platform/graphics/QtGraphics.h"
 #include "runtime/art/Library.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 #include "runtime/draw/Recorder.h"
@@ -144,6 +146,36 @@ TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheWholeFrame) {
         EXPECT_EQ(largestDifference(running.image(), fresh.image()), 0) << "frame " << frame;
         EXPECT_EQ(changed.isEmpty(), frame == 13 || frame == 14 || frame > 20) << "frame " << frame;
     }
+}
+
+TEST_F(DrawingTest, WhatIsPaintedAheadIsWhatShowsAndChangesNoPixel) {
+    const Rect stage{0, 0, 640, 1120};
+    const QSize size(480, 840);
+    place("busy");
+    const auto page = player().root().addNew<Container>();
+    const auto sticker = page->addNew<Bitmap>(player().library().picture("sticker"));
+    sticker->setScale(0.72);
+    page->setPosition(200, 300);
+    page->hide();
+    player().showSoon(*page);
+    const DisplayList coming = player().takeComing();
+    ASSERT_EQ(coming.size(), 1u);
+    EXPECT_TRUE(player().takeComing().empty());
+
+    platform::FrameRenderer ahead;
+    ahead.expect(coming);
+    for (int frame = 1; frame <= 8; ++frame) {
+        host->tick();
+        // It grows into place, and rests there.
+        page->setVisible(frame >= 3);
+        page->setScale(std::min(1.0, (frame - 2) / 4.0));
+        ahead.render(player().record(), stage, size);
+        platform::FrameRenderer fresh;
+        fresh.render(player().record(), stage, size);
+        EXPECT_EQ(largestDifference(ahead.image(), fresh.image()), 0) << "frame " << frame;
+    }
+    const DisplayList shown = player().record();
+    EXPECT_NE(std::ranges::find(shown, coming.front()), shown.end());
 }
 
 }  // namespace

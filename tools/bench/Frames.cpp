@@ -1,11 +1,15 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <optional>
 #include <utility>
 
 #include "bench/Figures.h"
 #include "bench/Meters.h"
 #include "game/Main.h"
+#include "game/Tables.h"
+#include "game/lib/Pro.h"
 #include "game/system/SceneController.h"
 
 namespace bench {
@@ -23,6 +27,14 @@ struct Frame {
 
 void keepSlower(Frame& kept, const Frame& frame) {
     if (frame.ms() > kept.ms()) kept = frame;
+}
+
+/// The stage or the screen on show, whichever walkthrough plays it.
+std::string screenOf(game::Main& main, std::optional<game::SceneClass> scene) {
+    if (!scene) return "no scene";
+    if (scene != game::SceneClass::GameScene) return std::string(game::nameOf(*scene));
+    const int stageNo = main.pro->getStageSelectNo();
+    return "stage " + std::to_string(stageNo) + " " + main.tables->getStageTag(stageNo);
 }
 
 /// The share of the picture that an eye would tell apart, in percent. Blocks of pixels are compared, since an
@@ -58,6 +70,7 @@ private:
     QString shotDir_;
     std::vector<double> times_;                           ///< Of the frames outside the curtain.
     std::vector<Frame> slowest_;                          ///< Of each case.
+    std::map<std::string, Frame> slowestOn_;              ///< On each stage and screen.
     Frame slowestBeforeStage_{}, slowestBeforeOthers_{};  ///< Under the curtain.
     double cachedMs_ = 0, vectorMs_ = 0;                  ///< Sums over the compared frames.
     int compared_ = 0;
@@ -76,6 +89,7 @@ void FrameMeter::play(const playtest::Case& walkthrough) {
         const double startMs = processMs();
         rt::DisplayList list = player.record();
         const double recordedMs = processMs();
+        renderer.expect(playthrough.player().takeComing());
         renderer.render(std::move(list), player.visibleArea(), kScreen);
         const double drawMs = processMs() - recordedMs;
         const Frame frame{name + ", tick " + std::to_string(playthrough.tickCount()), tickMs,
@@ -87,9 +101,11 @@ void FrameMeter::play(const playtest::Case& walkthrough) {
             keepSlower(curtained, frame);
             return;
         }
-        const bool isStage = scenes.getStartClass() == game::SceneClass::GameScene;
+        const std::optional<game::SceneClass> scene = scenes.getStartClass();
+        const bool isStage = scene == game::SceneClass::GameScene;
         keepSlower(isStage ? slowestBeforeStage_ : slowestBeforeOthers_, std::exchange(curtained, {}));
         times_.push_back(frame.ms());
+        keepSlower(slowestOn_[screenOf(playthrough.main(), scene)], frame);
         if (frame.ms() <= slowest.ms()) return;
         slowest = frame;
         if (!shotDir_.isEmpty()) slowestImage = renderer.image().copy();
@@ -150,6 +166,13 @@ void FrameMeter::print() {
     };
     std::printf("\nThe slowest frames, one from a case:\n");
     std::for_each_n(slowest_.begin(), std::min(slowest_.size(), kWorstListed), list);
+    std::printf("The slowest frame on each stage and screen:\n");
+    std::vector<std::pair<std::string, Frame>> screens(slowestOn_.begin(), slowestOn_.end());
+    std::ranges::sort(screens, std::greater(), [](const auto& screen) { return screen.second.ms(); });
+    for (const auto& [screen, frame] : screens) {
+        std::printf("%-28s", screen.c_str());
+        list(frame);
+    }
     std::printf("Under the curtain, before a stage and before another scene:\n");
     list(slowestBeforeStage_);
     list(slowestBeforeOthers_);

@@ -11,7 +11,8 @@ void measureMemory(const Cases& cases) {
     const auto tour = [&] {
         for (const playtest::Case& walkthrough : cases) {
             replay.play(walkthrough, [&](playtest::Playthrough& playthrough, double) {
-                const rt::Player& player = playthrough.player();
+                rt::Player& player = playthrough.player();
+                replay.renderer.expect(player.takeComing());
                 if (playthrough.tickCount() % kDrawEvery == 0)
                     replay.renderer.render(player.record(), player.visibleArea(), kScreen);
             });

@@ -4,6 +4,8 @@
 
 #include "platform/graphics/Compositor.h"
 #include "platform/graphics/OneCore.h"
+#include "platform/graphics/Sprite.h"
+#include "runtime/draw/Picture.h"
 
 namespace platform {
 
@@ -88,6 +90,7 @@ rt::Matrix fitting(const rt::Rect& view, QSize size) {
 }  // namespace
 
 QRegion FrameRenderer::render(rt::DisplayList list, const rt::Rect& view, QSize size) {
+    const auto start = std::chrono::steady_clock::now();
     if (size.isEmpty() || view.empty()) return {};
     const rt::Matrix toDevice = fitting(view, size);
     Damage damage({QPoint(), size});
@@ -101,16 +104,44 @@ QRegion FrameRenderer::render(rt::DisplayList list, const rt::Rect& view, QSize 
     }
     shown_ = std::move(list);
     const std::vector<QRect> strips = damage.strips();
-    if (strips.empty()) return {};
-
-    const Canvas canvas(image_);
-    Compositor compositor(shown_, toDevice, cache_, canvas.area());
-    paintOnOneCore([&] {
-        for (const QRect& strip : strips) compositor.draw(canvas.part(strip), kBlack);
-    });
+    if (!strips.empty()) {
+        const Canvas canvas(image_);
+        Compositor compositor(shown_, toDevice, cache_, canvas.area());
+        paintOnOneCore([&] {
+            for (const QRect& strip : strips) compositor.draw(canvas.part(strip), kBlack);
+        });
+    }
+    paintAhead(toDevice, start);
     QRegion changed;
     for (const QRect& strip : strips) changed += strip;
     return changed;
+}
+
+void FrameRenderer::expect(const rt::DisplayList& coming) {
+    if (coming.empty()) return;
+    // What was expected before is no longer next, and may be long gone.
+    expected_.clear();
+    // In the order of need: what grows into place starts small.
+    for (int octave = Sprite::kGrowingOctaves - 1; octave >= 0; --octave) {
+        for (const DrawOp& op : coming) {
+            if (op.picture && op.picture->isRecorded()) expected_.push_back({op, octave});
+        }
+    }
+    for (const DrawOp& op : coming) {
+        if (op.drawing || op.picture) expected_.push_back({op, std::nullopt});
+    }
+}
+
+void FrameRenderer::paintAhead(const rt::Matrix& toDevice, std::chrono::steady_clock::time_point start) {
+    if (expected_.empty()) return;
+    paintOnOneCore([&] {
+        while (!expected_.empty() && std::chrono::steady_clock::now() - start < kPaintAheadUntil) {
+            const Ahead& next = expected_.front();
+            next.octave ? Sprite::paintGrowing(cache_, next.leaf, toDevice, *next.octave)
+                        : Sprite::paintAhead(cache_, next.leaf, toDevice, image_.rect());
+            expected_.pop_front();
+        }
+    });
 }
 
 void drawFromVectors(QImage& image, const rt::DisplayList& list, const rt::Rect& view) {

@@ -2,6 +2,9 @@
 
 #include <QImage>
 #include <QRegion>
+#include <chrono>
+#include <deque>
+#include <optional>
 
 #include "platform/graphics/RasterCache.h"
 #include "runtime/draw/DisplayList.h"
@@ -13,11 +16,27 @@ class FrameRenderer {
 public:
     /// Shows `view` of the list's space in an image of `size` pixels, on black. Returns the pixels that
     /// changed.
+    /// Then uses what is left of the frame's time to paint ahead what is expected.
     QRegion render(rt::DisplayList list, const rt::Rect& view, QSize size);
     const QImage& image() const { return image_; }
+    /// Art that is about to be shown, as it will stand: its rasters are made in the time that frames leave,
+    /// so that its first showing finds them made. It replaces what was expected before. What shows stays the
+    /// same either way.
+    void expect(const rt::DisplayList& coming);
 
 private:
     static constexpr std::size_t kCacheBytes = 35 << 20;
+    /// A frame has 41 ms; painting ahead stops after this much of it. A raster may take many ms more.
+    static constexpr std::chrono::milliseconds kPaintAheadUntil{20};
+
+    void paintAhead(const rt::Matrix& toDevice, std::chrono::steady_clock::time_point start);
+
+    struct Ahead {
+        rt::DrawOp leaf;
+        std::optional<int> octave;  ///< Below where it stands, while it grows; or else where it stands.
+    };
+
+    std::deque<Ahead> expected_;
 
     RasterCache cache_{kCacheBytes};
     QImage image_;

@@ -55,6 +55,22 @@ Raster rasterize(const DrawOp& leaf, const RasterCache::Key& key) {
     return {box, [&](const Canvas& canvas) { paintLeaf(canvas, leaf, matrix); }};
 }
 
+/// The scale of the raster that the leaf is resampled from when it shows at `scale` on the device.
+double resampledScale(const DrawOp& leaf, const Matrix& toDevice, double scale) {
+    if (leaf.picture && !leaf.picture->isRecorded()) return 1;
+    const rt::Rect own = leaf.drawing ? leaf.drawing->bounds() : leaf.picture->rect();
+    const double ownArea = own.width * own.height;
+    const double largest =
+        std::min(std::sqrt(kMaxPixels / ownArea), kMaxSide / std::max(own.width, own.height));
+    const bool isSmall = leaf.drawing && ownArea * scale * scale <= kMaxRefinedPixels;
+    const double ownScale = scale / toDevice.a;
+    const double wanted = toDevice.a * (isSmall ? kRefinement * stepAbove(ownScale / kMaxMagnification,
+                                                                          ownScale > kTiny ? 2 : 1)
+                                                : stepAbove(ownScale / kMaxMagnification, 1));
+    const double affordable = std::max(std::sqrt(kMaxResampledPixels / ownArea), toDevice.a);
+    return std::min({wanted, largest, affordable});
+}
+
 }  // namespace
 
 Sprite::Sprite(RasterCache& cache, const DrawOp& leaf, const Matrix& toDevice, const QRect& screen)
@@ -82,15 +98,22 @@ Sprite::Sprite(RasterCache& cache, const DrawOp& leaf, const Matrix& toDevice, c
         return;
     }
 
-    const bool isSmall = leaf.drawing && ownArea * scale * scale <= kMaxRefinedPixels;
-    const double ownScale = scale / toDevice.a;
-    const double wanted = toDevice.a * (isSmall ? kRefinement * stepAbove(ownScale / kMaxMagnification,
-                                                                          ownScale > kTiny ? 2 : 1)
-                                                : stepAbove(ownScale / kMaxMagnification, 1));
-    const double affordable = std::max(std::sqrt(kMaxResampledPixels / ownArea), toDevice.a);
-    const double kept = isBitmap ? 1 : std::min({wanted, largest, affordable});
+    const double kept = resampledScale(leaf, toDevice, scale);
     raster_ = rasterFor({source, kept, kept});
     placement_ = m * Matrix::scaling(1 / kept, 1 / kept);
+}
+
+void Sprite::paintAhead(RasterCache& cache, const DrawOp& leaf, const Matrix& toDevice, const QRect& screen) {
+    const Sprite resting(cache, leaf, toDevice, screen);
+}
+
+void Sprite::paintGrowing(RasterCache& cache, const DrawOp& leaf, const Matrix& toDevice, int octave) {
+    if (!leaf.picture || !leaf.picture->isRecorded()) return;
+    const Matrix m = toDevice * leaf.matrix;
+    const double scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+    const double kept = resampledScale(leaf, toDevice, std::ldexp(scale, -octave));
+    const RasterCache::Key key{leaf.picture, kept, kept};
+    cache.get(key, [&] { return rasterize(leaf, key); });
 }
 
 void Sprite::draw(const Canvas& canvas, double alpha) const {

@@ -12,6 +12,17 @@ class Sprite {
 public:
     Sprite(RasterCache& cache, const rt::DrawOp& leaf, const rt::Matrix& toDevice, const QRect& screen);
 
+    /// A recorded picture that grows into place is resampled from rasters of this many octaves below its own.
+    static constexpr int kGrowingOctaves = 5;
+
+    /// Makes ahead of time the raster that the leaf needs where it stands.
+    static void paintAhead(RasterCache& cache, const rt::DrawOp& leaf, const rt::Matrix& toDevice,
+                           const QRect& screen);
+    /// For a recorded picture, the raster that it is resampled from while it grows through that octave below
+    /// where it stands, 0 being the nearest.
+    static void paintGrowing(RasterCache& cache, const rt::DrawOp& leaf, const rt::Matrix& toDevice,
+                             int octave);
+
     bool covers(const QRect& area) const { return offset_ && raster_->covers(area, *offset_); }
     void draw(const Canvas& canvas, double alpha) const;
 

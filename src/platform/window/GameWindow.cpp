@@ -36,6 +36,7 @@ void GameWindow::present() {
     const QRect target = screenPixels();
     if (renderer_.image().size() != target.size()) update();
 
+    renderer_.expect(player_->takeComing());
     const QTransform toWidget = QTransform::fromScale(1 / devicePixelRatio(), 1 / devicePixelRatio());
     for (const QRect& changed : renderer_.render(player_->record(), player_->visibleArea(), target.size())) {
         update(toWidget.mapRect(QRectF(changed.translated(target.topLeft()))).toAlignedRect());
