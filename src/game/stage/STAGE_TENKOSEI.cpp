@@ -172,6 +172,7 @@ private:
             restartAll({normal_yellow_dumbbell});
             dimButton(button_kyoshitsu, false);
             hasDumbbell = true;
+            teeterWhenReady();
         });
     }
 
@@ -185,8 +186,14 @@ private:
         holdAction(anim_poster_setting, {}, [this] {
             dimButton(button_kyoshitsu, false);
             isSetClearPoster = true;
+            teeterWhenReady();
         });
         return true;
+    }
+
+    /// Welcomed and lifting beside it, he sets the vase teetering: the moment to knock it over has come.
+    void teeterWhenReady() {
+        if (isSetClearPoster && hasDumbbell) kabin->gotoAndPlay("TEETER");
     }
 
     /// What every ending does first: he leaves his place to the ending's clip.
