@@ -181,6 +181,7 @@ private:
         if (drop.item != ITEM_POSTER || !swipeHitArea_poster->visible() || !drop.on(swipeHitArea_poster))
             return false;
         swipeHitArea_poster->hide();
+        normal_yellow->gotoAndPlay("WELCOMED");  // no more wondering whether he is welcome
         dimButton(button_kyoshitsu, true);
         playSE("SE_PAPER");
         holdAction(anim_poster_setting, {}, [this] {
