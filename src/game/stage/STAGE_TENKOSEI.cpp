@@ -172,6 +172,7 @@ private:
             restartAll({normal_yellow_dumbbell});
             dimButton(button_kyoshitsu, false);
             hasDumbbell = true;
+            teeterWhenReady();
         });
     }
 
@@ -180,13 +181,20 @@ private:
         if (drop.item != ITEM_POSTER || !swipeHitArea_poster->visible() || !drop.on(swipeHitArea_poster))
             return false;
         swipeHitArea_poster->hide();
+        normal_yellow->gotoAndPlay("WELCOMED");  // no more wondering whether he is welcome
         dimButton(button_kyoshitsu, true);
         playSE("SE_PAPER");
         holdAction(anim_poster_setting, {}, [this] {
             dimButton(button_kyoshitsu, false);
             isSetClearPoster = true;
+            teeterWhenReady();
         });
         return true;
+    }
+
+    /// Welcomed and lifting beside it, he sets the vase teetering: the moment to knock it over has come.
+    void teeterWhenReady() {
+        if (isSetClearPoster && hasDumbbell) kabin->gotoAndPlay("TEETER");
     }
 
     /// What every ending does first: he leaves his place to the ending's clip.
