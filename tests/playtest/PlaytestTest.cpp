@@ -100,6 +100,21 @@ TEST(Playtest, AClickBetweenTwoTicksActsAsATapDoes) {
               "ok");
 }
 
+TEST(Playtest, ADragCanPictureTheItemBeforeItIsLetGo) {
+    const platform::TempDir folder;
+    const std::string held = folder.path() + "/held.png", after = folder.path() + "/after.png";
+    // The first book goes back to the bar when let go over the floor.
+    EXPECT_EQ(run("stage OMAMAGOTO\ndrag 85 1040 320 600 shot " + held + "\nshot " + after), "ok");
+    const QImage heldShot(QString::fromStdString(held)), afterShot(QString::fromStdString(after));
+    ASSERT_FALSE(heldShot.isNull());
+    // The icon floats above the finger, where the wall shows once it has gone back; the header is as it was.
+    const auto at = [&](const QImage& image, int x, int y) {
+        return image.pixel(x * image.width() / 640, y * image.height() / 1120);
+    };
+    EXPECT_NE(at(heldShot, 320, 500), at(afterShot, 320, 500));
+    EXPECT_EQ(at(heldShot, 100, 60), at(afterShot, 100, 60));
+}
+
 TEST(Playtest, FailsOnAnErrorAndOnWhatIsMissing) {
     rt::Subscription hook;
     const auto failureOf = [&](std::function<void(Playthrough&)> act) {

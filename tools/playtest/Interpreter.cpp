@@ -115,7 +115,13 @@ void Interpreter::drop(Words& words) {
 
 void Interpreter::drag(Words& words) {
     const rt::Point from = readPoint(words);
-    playthrough_.drag(from, [to = readPoint(words)] { return to; });
+    const rt::Point to = readPoint(words);
+    // "shot FILE" pictures the screen with the finger still down, the dragged icon where it would land.
+    std::string file;
+    if (words.accept("shot")) file = words.word("a file");
+    playthrough_.drag(from, [to] { return to; }, [&] {
+        if (!file.empty()) playthrough_.host().screenshot(file);
+    });
 }
 
 void Interpreter::press(Words& words) {

@@ -103,13 +103,14 @@ void Playthrough::click(rt::Point point) {
     release(point);
 }
 
-void Playthrough::drag(rt::Point from, const std::function<rt::Point()>& to) {
+void Playthrough::drag(rt::Point from, const std::function<rt::Point()>& to, const std::function<void()>& held) {
     press(from);
     tick();
     const rt::Point end = to();
     player().pointer().move(end);
     // The game polls the pointer in one tick and acts on it in the next.
     tick(2);
+    if (held) held();
     release(end);
 }
 

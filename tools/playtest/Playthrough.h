@@ -39,8 +39,9 @@ public:
     void tap(rt::Point point);
     /// Presses and releases between the same two ticks, as a quick mouse click may, and ticks once.
     void click(rt::Point point);
-    /// `to` is asked once the press has taken effect, since the target may have moved by then.
-    void drag(rt::Point from, const std::function<rt::Point()>& to);
+    /// `to` is asked once the press has taken effect, since the target may have moved by then. `held` runs
+    /// while the pointer rests at the end, before the release.
+    void drag(rt::Point from, const std::function<rt::Point()>& to, const std::function<void()>& held = {});
 
     /// Throws when the game has asked for a picture or a sound that is missing.
     void checkAssets() const;
