@@ -55,7 +55,7 @@ private:
     }
 
     void onTap(int key) override {
-        if (tileNowNo == TILE_STALL) {
+        if (tile() == TILE_STALL) {
             if (key == EVENT_SHONIN_TAP) askMerchant();
             if (key == EVENT_MONEY_TAP) bookCoinEnding();
             return;
@@ -69,13 +69,13 @@ private:
     }
 
     bool onDrop(const Drop& drop) override {
-        if (drop.item == ITEM_TICKET && tileNowNo == TILE_STALL && drop.on(swipeHitArea_shonin) &&
+        if (drop.item == ITEM_TICKET && tile() == TILE_STALL && drop.on(swipeHitArea_shonin) &&
             anim_shonin_tap->visible()) {
             buyBook();
             return true;
         }
         if (drop.item != ITEM_BOOK) return false;
-        if (tileNowNo == TILE_STALL) {
+        if (tile() == TILE_STALL) {
             // She is in sight of the stall too, so she takes the book there and reads it in the street.
             if (!drop.on(swipeHitArea_ojo)) return false;
             endInStreet([this] { gotoClear(); });
@@ -92,7 +92,7 @@ private:
 
     void changeTileMoveFlg(int flg) override {
         PuzzleStage::changeTileMoveFlg(flg);
-        if (flg != 0 || tileNowNo != TILE_STREET || !streetEnding) return;
+        if (flg != 0 || tile() != TILE_STREET || !streetEnding) return;
         wait(seconds(0.5), std::exchange(streetEnding, {}));
         hideArrow(Arrow::Left);
     }

@@ -138,12 +138,12 @@ private:
     /// A slide that ends in the hall brings back the window for what the hero holds.
     void changeTileMoveFlg(int flg) override {
         PuzzleStage::changeTileMoveFlg(flg);
-        if (flg == 0 && tileNowNo == TILE_BATTLE && _step == STEP_GAME)
+        if (flg == 0 && tile() == TILE_BATTLE && _step == STEP_GAME)
             (blueSoubiFlg == SOUBI_TSUE ? idle_cmd_maho : idle_cmd_action)->show();
     }
 
     void pushRightBtn() override {
-        if (tileNowNo == TILE_MEADOW) hideWindows();
+        if (tile() == TILE_MEADOW) hideWindows();
     }
 
     void bobCursors() {
@@ -157,7 +157,7 @@ private:
     }
 
     void onTap(int key) override {
-        if (tileNowNo == TILE_MEADOW) return tapMeadow(key);
+        if (tile() == TILE_MEADOW) return tapMeadow(key);
         switch (key) {
             case EVENT_KUSURI_TAP:
                 if (blueSoubiFlg == SOUBI_KUSURI) takePotion();
@@ -205,7 +205,7 @@ private:
     }
 
     bool onDrop(const Drop& drop) override {
-        const bool inHall = tileNowNo == TILE_BATTLE;
+        const bool inHall = tile() == TILE_BATTLE;
         if (drop.item == ITEM_KUSURI) {
             if (inHall && drop.on(swipeHitArea_ojo)) {
                 gotoBad(BAD_KUSURI_TO_OJO);
