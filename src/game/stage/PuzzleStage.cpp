@@ -27,6 +27,7 @@ void PuzzleStage::_start() {
 void PuzzleStage::_remove() {
     // The buttons of the stage, press-scale ones too, with the taps.
     buttons().removeEventListenerAll(*this);
+    arrivals.clear();
     McUtil::stopAllClips(*this);
     STAGE_BASE::_remove();
 }
@@ -163,6 +164,23 @@ bool PuzzleStage::isBusy() const {
 bool PuzzleStage::isActing() const {
     const auto isOpen = [](const ZoomEntry& entry) { return entry.zoom.isOpen(); };
     return isMoving || isMoveTile() || std::ranges::any_of(zooms, isOpen);
+}
+
+void PuzzleStage::changeTileMoveFlg(int flg) {
+    STAGE_BASE::changeTileMoveFlg(flg);
+    if (flg != 0) return;
+    // Taken out first: a script may wait for the next arrival here.
+    std::list<std::pair<int, Script>> due;
+    for (auto entry = arrivals.begin(); entry != arrivals.end();) {
+        const auto next = std::next(entry);
+        if (entry->first == tile()) due.splice(due.end(), arrivals, entry);
+        entry = next;
+    }
+    for (const auto& [tileNo, done] : due) done();
+}
+
+void PuzzleStage::afterSlideTo(int tileNo, Script done) {
+    arrivals.emplace_back(tileNo, std::move(done));
 }
 
 void PuzzleStage::bindTaps(std::initializer_list<std::pair<ClipRef, int>> keys) {

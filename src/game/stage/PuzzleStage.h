@@ -29,6 +29,8 @@ public:
     bool hitCheck(const ItemMC& item) final;
     void _remove() override;
     bool isBusy() const override;
+    /// Also runs the scripts of `afterSlideTo` that wait for the tile a slide has stopped on.
+    void changeTileMoveFlg(int flg) override;
 
     virtual void setOp() = 0;
     /// Builds the state in which play begins, wholly, and ends with `beginPlay`.
@@ -190,6 +192,9 @@ protected:
     Zoom& addZoom(Zoom zoom, Script onClosed = {});
     /// True while an action, a slide or an open zoom keeps the stage from a new move.
     bool isActing() const;
+    /// For what happens on arrival, such as an ending acted on the screen the stage slides to: `done` runs
+    /// once, when the next slide that ends on the tile has stopped, before that frame's tick.
+    void afterSlideTo(int tile, Script done);
 
     // The start button (stages whose table row has one)
 
@@ -276,6 +281,7 @@ private:
     std::list<LabelScript> labelScripts;
     std::vector<ClipRef> companions;
     std::list<ZoomEntry> zooms;
+    std::list<std::pair<int, Script>> arrivals;  ///< Of `afterSlideTo`: the tile, and what then runs.
     Epilogue epilogue;
     bool isFadingInStep = false;
     bool isMainMusicDue = false;  ///< Comes back with the report.

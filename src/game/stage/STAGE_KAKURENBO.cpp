@@ -111,9 +111,7 @@ private:
     }
 
     /// The guard dog comes in when a slide into the drawing room has ended.
-    void changeTileMoveFlg(int flg) override {
-        PuzzleStage::changeTileMoveFlg(flg);
-        if (flg != 0 || tile() != TILE_DRAWING_ROOM || !isReadyDogApear) return;
+    void letGuardDogIn() {
         isReadyDogApear = false;
         hideArrow(Arrow::Right);
         // It rests on its next-to-last frame, standing guard, for as long as it stays.
@@ -188,6 +186,7 @@ private:
         playAnimationAllFromFirstFrame(father_moved);
         hitArea_ojo->show();
         isReadyDogApear = true;
+        afterSlideTo(TILE_DRAWING_ROOM, [this] { letGuardDogIn(); });
         isRemovedFather = true;
     }
 

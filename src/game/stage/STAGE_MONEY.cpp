@@ -90,13 +90,6 @@ private:
         return true;
     }
 
-    void changeTileMoveFlg(int flg) override {
-        PuzzleStage::changeTileMoveFlg(flg);
-        if (flg != 0 || tile() != TILE_STREET || !streetEnding) return;
-        wait(seconds(0.5), std::exchange(streetEnding, {}));
-        hideArrow(Arrow::Left);
-    }
-
     void callBackItemGet(int itemNo) override {
         PuzzleStage::callBackItemGet(itemNo);
         if (itemNo == ITEM_BOOK) showArrow(Arrow::Right);
@@ -158,9 +151,12 @@ private:
 
     /// The ending is acted in the street, so it waits for the slide there.
     void endInStreet(Script ending) {
-        streetEnding = std::move(ending);
         isMoving = true;
         gotoRightScreen();
+        afterSlideTo(TILE_STREET, [this, ending = std::move(ending)] {
+            wait(seconds(0.5), ending);
+            hideArrow(Arrow::Left);
+        });
     }
 
     void throwCoin(int number) {
@@ -198,7 +194,6 @@ private:
 
     bool isMovedBlue = false;       ///< He has left the drain to stand in front of the bin.
     bool isRemovedKanaami = false;  ///< The mesh has come to rest off the drain.
-    Script streetEnding;            ///< The ending that starts after the slide.
 
     ClipRef openingAnim = child("openingAnim");
     ClipRef bad1Anim = child("bad1Anim");

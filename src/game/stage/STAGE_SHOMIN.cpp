@@ -165,11 +165,10 @@ private:
             resetSymbol(anim_inter_phone);
             normal_osana_moved->show();
             gotoRightScreen();
-            watch(anim_inter_phone, when([this] { return tile() == TILE_LIVING_ROOM && !isMoveTile(); }),
-                  [this] {
-                      isMoving = false;
-                      gotoBad(BAD_INTERCOM);
-                  });
+            afterSlideTo(TILE_LIVING_ROOM, [this] {
+                isMoving = false;
+                gotoBad(BAD_INTERCOM);
+            });
         });
     }
 
@@ -206,8 +205,7 @@ private:
             clearAnim2->show();
             hideAll({idle_kotatsu, idle_poteto, normal_ojo_moved, normal_blue_moved, normal_osana_moved});
             gotoRightScreen();
-            watch(clearAnim2, when([this] { return tile() == TILE_LIVING_ROOM && !isMoveTile(); }),
-                  [this] { playAndAwait(clearAnim2, lastFrame(), reportAfter(seconds(1))); }, {.inAnyStep = true});
+            afterSlideTo(TILE_LIVING_ROOM, [this] { playAndAwait(clearAnim2, lastFrame(), reportAfter(seconds(1))); });
         });
     }
 
