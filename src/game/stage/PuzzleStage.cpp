@@ -28,6 +28,7 @@ void PuzzleStage::_remove() {
     // The buttons of the stage, press-scale ones too, with the taps.
     buttons().removeEventListenerAll(*this);
     arrivals.clear();
+    messages = {};
     McUtil::stopAllClips(*this);
     STAGE_BASE::_remove();
 }
@@ -58,7 +59,7 @@ void PuzzleStage::runTick(int key) {
         case STEP_END: return;
         case STEP_GAME: playGame(key); return followEndTarget();
         case STEP_BAD:
-        case STEP_CLEAR: onEndingFrame(); [[fallthrough]];
+        case STEP_CLEAR: onEndingFrame(); followMessages(); [[fallthrough]];
         case STEP_OP: return followEndTarget();
         case STEP_BAD_RESULT:
         case STEP_CLEAR_RESULT: return onEpilogueFrame(key);
@@ -132,6 +133,20 @@ void PuzzleStage::followEndTarget() {
     if (!hasArrived(awaited)) return;
     endTarget = nullptr;
     if (const Script next = std::exchange(awaited, {}).next) next();
+}
+
+void PuzzleStage::followMessages() {
+    if (!messages.show || !endTarget) return;
+    const std::string label = endTarget->currentLabel();
+    if (label == "END_MSG") {
+        if (messages.close) messages.close();
+        return;
+    }
+    const std::size_t at = label.find("MSG");
+    if (at == std::string::npos) return;
+    messages.show(std::string(label).erase(at, 3));
+    endTarget->gotoAndStop(endTarget->currentFrame() + 1);
+    McUtil::stopAllClips(endTarget);
 }
 
 PuzzleStage::Wait PuzzleStage::makeWait(const ClipRef& clip, Until until, Script next, Watch how) {
@@ -387,6 +402,18 @@ void PuzzleStage::playAndAwait(const ClipRef& clip, Until until, Script next) {
     awaited = makeWait(clip, std::move(until), std::move(next), {});
     endTarget = clip;
     playAnimationAll(clip);
+}
+
+void PuzzleStage::pauseAtMessages(Messages given) {
+    messages = std::move(given);
+}
+
+void PuzzleStage::pauseAwaited() {
+    if (endTarget) McUtil::stopAllClips(endTarget);
+}
+
+void PuzzleStage::resumeAwaited() {
+    if (endTarget) playAnimationAll(endTarget);
 }
 
 PuzzleStage::Script PuzzleStage::after(int frames, Script next) {

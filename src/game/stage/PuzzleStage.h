@@ -66,6 +66,13 @@ protected:
     /// Never: for a clip whose cues must sound while something else is awaited.
     static Until never() { return {.never = true}; }
 
+    /// What an ending's clip says in its window: at a label "MSG" and a text, `show` gets the text and the
+    /// clip waits on the next frame until `resumeAwaited`; at "END_MSG", `close` runs.
+    struct Messages {
+        std::function<void(const std::string&)> show;
+        std::function<void()> close;
+    };
+
     /// How a `watch` is followed.
     struct Watch {
         bool inAnyStep = false;  ///< Also outside `STEP_GAME`: in an opening, an ending or an own step.
@@ -235,6 +242,14 @@ protected:
     void fadeThrough(Epilogue cues);
     /// Plays the clip as `endTarget`, followed in any step but the delay and the end, until `until`.
     void playAndAwait(const ClipRef& clip, Until until, Script next);
+    /// For a stage whose endings' clips speak through a window: their messages, followed in `STEP_BAD` and
+    /// `STEP_CLEAR` (see `Messages`).
+    void pauseAtMessages(Messages messages);
+    /// Stops the awaited clip where it stands, with its nested clips, such as on a first frame that waits
+    /// for a message shown in code.
+    void pauseAwaited();
+    /// Lets the awaited clip play on, with its nested clips, once what it waited for has been shown.
+    void resumeAwaited();
     /// A script that waits and then runs `next`.
     Script after(int frames, Script next);
     /// A script that waits and then reports the ending that was begun.
@@ -272,6 +287,7 @@ private:
     void playGame(int key);
     void followFade();
     void followEndTarget();
+    void followMessages();
     void setMusicOf(const EpilogueMusic& music);
     /// Moves to the area and shows its buttons and its start-button policy.
     void enterArea(int areaNo);
@@ -282,6 +298,7 @@ private:
     std::vector<ClipRef> companions;
     std::list<ZoomEntry> zooms;
     std::list<std::pair<int, Script>> arrivals;  ///< Of `afterSlideTo`: the tile, and what then runs.
+    Messages messages;
     Epilogue epilogue;
     bool isFadingInStep = false;
     bool isMainMusicDue = false;  ///< Comes back with the report.

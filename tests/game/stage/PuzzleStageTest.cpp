@@ -26,9 +26,10 @@ public:
         PuzzleStage::offerStartButton, PuzzleStage::onLabel, PuzzleStage::playAndAwait, PuzzleStage::playBad,
         PuzzleStage::playClear, PuzzleStage::playEpilogue, PuzzleStage::report, PuzzleStage::runAction,
         PuzzleStage::setUpAreas, PuzzleStage::soundAlongside, PuzzleStage::stopWatching, PuzzleStage::wait,
-        PuzzleStage::watch, PuzzleStage::area, PuzzleStage::actUntil, PuzzleStage::moveToArea;
+        PuzzleStage::watch, PuzzleStage::area, PuzzleStage::actUntil, PuzzleStage::moveToArea,
+        PuzzleStage::pauseAtMessages, PuzzleStage::pauseAwaited, PuzzleStage::resumeAwaited;
     using PuzzleStage::Action, PuzzleStage::Area, PuzzleStage::Areas, PuzzleStage::Epilogue,
-        PuzzleStage::EpilogueMusic, PuzzleStage::Watch;
+        PuzzleStage::EpilogueMusic, PuzzleStage::Messages, PuzzleStage::Watch;
     using PuzzleStage::afterMusic, PuzzleStage::frameBeforeLast, PuzzleStage::keepMusic, PuzzleStage::label,
         PuzzleStage::labelOrLastFrame, PuzzleStage::lastFrame, PuzzleStage::mainMusicAtReport,
         PuzzleStage::never, PuzzleStage::noMusic, PuzzleStage::when;
@@ -195,6 +196,36 @@ TEST_F(PuzzleStageTest, AnAwaitedClipCanWaitForAConditionOrOnlySoundItsCues) {
     stage->stopWatching(loop);
     frame(3);
     EXPECT_EQ(timesPlayed("SE_BUTTON"), 1);
+}
+
+/// A clip that speaks through a window stands still, nested clips too, after each message until it has been
+/// shown, and then goes on to its end; its first frame may wait for a message shown in code.
+TEST_F(PuzzleStageTest, AnEndingsClipWaitsAfterEachMessageUntilItHasBeenShown) {
+    start(true);
+    std::vector<std::string> said;
+    stage->pauseAtMessages({.show = [&](const std::string& text) { said.push_back(text); },
+                            .close = [&] { said.push_back("closed"); }});
+    const auto ending = clip(8, {{3, "MSGまおうが　あらわれた！"}, {6, "END_MSG"}});
+    const auto nested = ending->addNew<rt::Clip>();
+    bool arrived = false;
+    stage->playBad(1, ending, PatternStage::lastFrame(), [&] { arrived = true; });
+    stage->pauseAwaited();
+    frame(3);
+    EXPECT_EQ(ending->currentFrame(), 1);
+    EXPECT_FALSE(nested->isPlaying());
+
+    stage->resumeAwaited();
+    frame(6);
+    EXPECT_THAT(said, ElementsAre("まおうが　あらわれた！"));
+    EXPECT_EQ(ending->currentFrame(), 4);
+    EXPECT_FALSE(ending->isPlaying());
+    EXPECT_FALSE(nested->isPlaying());
+    EXPECT_FALSE(arrived);
+
+    stage->resumeAwaited();
+    frame(6);
+    EXPECT_THAT(said, ElementsAre("まおうが　あらわれた！", "closed"));
+    EXPECT_TRUE(arrived);
 }
 
 TEST_F(PuzzleStageTest, CluesOfCompanionClipsSoundBesideTheAwaitedOne) {
