@@ -348,9 +348,13 @@ bool PuzzleStage::changeArea(int areaNo) {
 
 void PuzzleStage::enterArea(int areaNo) {
     moveToArea(areaNo);
+    showAreaButtons();
     const Area& next = areas.list.at(static_cast<std::size_t>(areaNo));
-    for (const ClipRef& button : next.buttons) button->show();
     if (next.offersStart) offerStartButton(*next.offersStart);
+}
+
+void PuzzleStage::showAreaButtons() {
+    for (const ClipRef& button : areas.list.at(static_cast<std::size_t>(areaNow)).buttons) button->show();
 }
 
 void PuzzleStage::moveToArea(int areaNo) {
@@ -358,7 +362,9 @@ void PuzzleStage::moveToArea(int areaNo) {
     for (const Area& each : areas.list) {
         for (const ClipRef& button : each.buttons) button->hide();
     }
-    setX(areas.list.at(static_cast<std::size_t>(areaNo)).x);
+    const double x = areas.list.at(static_cast<std::size_t>(areaNo)).x;
+    setX(x);
+    if (areas.cover) areas.cover->setX(-x);
 }
 
 // Endings

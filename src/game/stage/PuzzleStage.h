@@ -124,6 +124,7 @@ protected:
         /// Darkens: `setDownMeido` −0.3 while pressed; Scales: a press-scale button that latches on release.
         Press press = Press::Plain;
         int inputGate = 0;  ///< Taps dropped for so many ticks after a change.
+        ClipRef cover = {};  ///< Goes along, so as to stay over the screen: the cover of a fade between areas.
     };
 
     using STAGE_BASE::STAGE_BASE;
@@ -225,6 +226,9 @@ protected:
     /// area button is hidden, and the start button and the taps are left as they are.
     void moveToArea(int areaNo);
     int area() const { return areaNow; }
+    /// Shows the buttons of the present area again, such as after an action that hid them, or where play
+    /// begins in the area the stage already stands in.
+    void showAreaButtons();
     /// Drops taps for so many ticks.
     void gateInput(int ticks) { inputGate = std::max(inputGate, ticks); }
 

@@ -27,7 +27,8 @@ public:
         PuzzleStage::playClear, PuzzleStage::playEpilogue, PuzzleStage::report, PuzzleStage::runAction,
         PuzzleStage::setUpAreas, PuzzleStage::soundAlongside, PuzzleStage::stopWatching, PuzzleStage::wait,
         PuzzleStage::watch, PuzzleStage::area, PuzzleStage::actUntil, PuzzleStage::moveToArea,
-        PuzzleStage::pauseAtMessages, PuzzleStage::pauseAwaited, PuzzleStage::resumeAwaited;
+        PuzzleStage::pauseAtMessages, PuzzleStage::pauseAwaited, PuzzleStage::resumeAwaited,
+        PuzzleStage::showAreaButtons;
     using PuzzleStage::Action, PuzzleStage::Area, PuzzleStage::Areas, PuzzleStage::Epilogue,
         PuzzleStage::EpilogueMusic, PuzzleStage::Messages, PuzzleStage::Watch;
     using PuzzleStage::afterMusic, PuzzleStage::frameBeforeLast, PuzzleStage::keepMusic, PuzzleStage::label,
@@ -272,13 +273,14 @@ TEST_F(PuzzleStageTest, TheStartButtonIsOfferedDimmedAndRefusedWhileActing) {
 
 TEST_F(PuzzleStageTest, AreasAreStoredSwappedAndGated) {
     start(true);
-    const auto toRight = clip(1), toLeft = clip(1), button = clip(1);
+    const auto toRight = clip(1), toLeft = clip(1), button = clip(1), cover = clip(1);
     stage->setStartBtn(button);
     stage->setUpAreas({.list = {{.x = 0, .buttons = {toRight}, .offersStart = true},
                                 {.x = -1000, .buttons = {toLeft}, .offersStart = false}},
                        .keys = {{toRight, 1}, {toLeft, 2}},
                        .press = PatternStage::Areas::Press::Darkens,
-                       .inputGate = 12});
+                       .inputGate = 12,
+                       .cover = cover});
     EXPECT_EQ(stage->area(), 0);
     EXPECT_TRUE(toRight->visible());
     EXPECT_FALSE(toLeft->visible());
@@ -290,6 +292,7 @@ TEST_F(PuzzleStageTest, AreasAreStoredSwappedAndGated) {
     EXPECT_TRUE(stage->changeArea(1));
     EXPECT_EQ(stage->area(), 1);
     EXPECT_EQ(stage->x(), -1000);
+    EXPECT_EQ(cover->x(), 1000) << "the cover stays over the screen";
     EXPECT_FALSE(toRight->visible());
     EXPECT_TRUE(toLeft->visible());
     EXPECT_FALSE(button->visible());
@@ -307,9 +310,14 @@ TEST_F(PuzzleStageTest, AreasAreStoredSwappedAndGated) {
     stage->moveToArea(0);
     EXPECT_EQ(stage->area(), 0);
     EXPECT_EQ(stage->x(), 0);
+    EXPECT_EQ(cover->x(), 0);
     EXPECT_FALSE(toRight->visible());
     EXPECT_FALSE(toLeft->visible());
     EXPECT_TRUE(stage->getNoStartBtnFlg());
+    // After an action that hid them, the buttons of the area where it stands come back.
+    stage->showAreaButtons();
+    EXPECT_TRUE(toRight->visible());
+    EXPECT_FALSE(toLeft->visible());
     stage->isMoving = false;
     stage->hiteventKey = 14;
     frame();
