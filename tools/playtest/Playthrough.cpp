@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "game/Main.h"
-#include "game/Tables.h"
 #include "playtest/Script.h"
 #include "runtime/PointerRouter.h"
 #include "runtime/art/Library.h"
@@ -11,23 +9,10 @@
 namespace playtest {
 
 Playthrough::Playthrough(platform::HeadlessOptions options) : host_(std::move(options)) {
-    missedArt_ = player().library().missed.subscribe([this](const std::string& name) {
-        if (!belongsToUnbuiltStage(name)) missing_.push_back("the art has no " + name);
-    });
+    missedArt_ = player().library().missed.subscribe(
+        [this](const std::string& name) { missing_.push_back("the art has no " + name); });
     missedSound_ = host_.audio.missed.subscribe(
         [this](const std::string& symbol) { missing_.push_back("there is no sound file for " + symbol); });
-}
-
-bool Playthrough::belongsToUnbuiltStage(const std::string& picture) {
-    const game::Main* main = game::Main::getInstance();
-    if (!main || !main->tables) return false;
-    // The tag is never the first word, which matters because one stage is called STICKER.
-    for (int stageNo = 1; stageNo <= main->tables->getStageNum(); ++stageNo) {
-        const std::string tag = main->tables->getStageTag(stageNo);
-        if ((picture + "_").find("_" + tag + "_") == std::string::npos) continue;
-        if (!player().library().has("STAGE_" + tag)) return true;
-    }
-    return false;
 }
 
 void Playthrough::checkAssets() const {

@@ -54,7 +54,6 @@ private:
     void startAnew();
     void press(rt::Point point);
     void release(rt::Point point);
-    bool belongsToUnbuiltStage(const std::string& picture);
 
     platform::HeadlessHost host_;
     std::vector<std::string> missing_;

@@ -27,6 +27,8 @@ void PuzzleStage::_start() {
 void PuzzleStage::_remove() {
     // The buttons of the stage, press-scale ones too, with the taps.
     buttons().removeEventListenerAll(*this);
+    arrivals.clear();
+    messages = {};
     McUtil::stopAllClips(*this);
     STAGE_BASE::_remove();
 }
@@ -57,7 +59,7 @@ void PuzzleStage::runTick(int key) {
         case STEP_END: return;
         case STEP_GAME: playGame(key); return followEndTarget();
         case STEP_BAD:
-        case STEP_CLEAR: onEndingFrame(); [[fallthrough]];
+        case STEP_CLEAR: onEndingFrame(); followMessages(); [[fallthrough]];
         case STEP_OP: return followEndTarget();
         case STEP_BAD_RESULT:
         case STEP_CLEAR_RESULT: return onEpilogueFrame(key);
@@ -133,6 +135,20 @@ void PuzzleStage::followEndTarget() {
     if (const Script next = std::exchange(awaited, {}).next) next();
 }
 
+void PuzzleStage::followMessages() {
+    if (!messages.show || !endTarget) return;
+    const std::string label = endTarget->currentLabel();
+    if (label == "END_MSG") {
+        if (messages.close) messages.close();
+        return;
+    }
+    const std::size_t at = label.find("MSG");
+    if (at == std::string::npos) return;
+    messages.show(std::string(label).erase(at, 3));
+    endTarget->gotoAndStop(endTarget->currentFrame() + 1);
+    McUtil::stopAllClips(endTarget);
+}
+
 PuzzleStage::Wait PuzzleStage::makeWait(const ClipRef& clip, Until until, Script next, Watch how) {
     // Better an error now than a stage that waits for ever.
     if (until.framesBeforeEnd < 0 && !until.condition && !until.never) clip->frameOf(until.label);
@@ -163,6 +179,23 @@ bool PuzzleStage::isBusy() const {
 bool PuzzleStage::isActing() const {
     const auto isOpen = [](const ZoomEntry& entry) { return entry.zoom.isOpen(); };
     return isMoving || isMoveTile() || std::ranges::any_of(zooms, isOpen);
+}
+
+void PuzzleStage::changeTileMoveFlg(int flg) {
+    STAGE_BASE::changeTileMoveFlg(flg);
+    if (flg != 0) return;
+    // Taken out first: a script may wait for the next arrival here.
+    std::list<std::pair<int, Script>> due;
+    for (auto entry = arrivals.begin(); entry != arrivals.end();) {
+        const auto next = std::next(entry);
+        if (entry->first == tile()) due.splice(due.end(), arrivals, entry);
+        entry = next;
+    }
+    for (const auto& [tileNo, done] : due) done();
+}
+
+void PuzzleStage::afterSlideTo(int tileNo, Script done) {
+    arrivals.emplace_back(tileNo, std::move(done));
 }
 
 void PuzzleStage::bindTaps(std::initializer_list<std::pair<ClipRef, int>> keys) {
@@ -315,9 +348,13 @@ bool PuzzleStage::changeArea(int areaNo) {
 
 void PuzzleStage::enterArea(int areaNo) {
     moveToArea(areaNo);
+    showAreaButtons();
     const Area& next = areas.list.at(static_cast<std::size_t>(areaNo));
-    for (const ClipRef& button : next.buttons) button->show();
     if (next.offersStart) offerStartButton(*next.offersStart);
+}
+
+void PuzzleStage::showAreaButtons() {
+    for (const ClipRef& button : areas.list.at(static_cast<std::size_t>(areaNow)).buttons) button->show();
 }
 
 void PuzzleStage::moveToArea(int areaNo) {
@@ -325,7 +362,9 @@ void PuzzleStage::moveToArea(int areaNo) {
     for (const Area& each : areas.list) {
         for (const ClipRef& button : each.buttons) button->hide();
     }
-    setX(areas.list.at(static_cast<std::size_t>(areaNo)).x);
+    const double x = areas.list.at(static_cast<std::size_t>(areaNo)).x;
+    setX(x);
+    if (areas.cover) areas.cover->setX(-x);
 }
 
 // Endings
@@ -369,6 +408,18 @@ void PuzzleStage::playAndAwait(const ClipRef& clip, Until until, Script next) {
     awaited = makeWait(clip, std::move(until), std::move(next), {});
     endTarget = clip;
     playAnimationAll(clip);
+}
+
+void PuzzleStage::pauseAtMessages(Messages given) {
+    messages = std::move(given);
+}
+
+void PuzzleStage::pauseAwaited() {
+    if (endTarget) McUtil::stopAllClips(endTarget);
+}
+
+void PuzzleStage::resumeAwaited() {
+    if (endTarget) playAnimationAll(endTarget);
 }
 
 PuzzleStage::Script PuzzleStage::after(int frames, Script next) {

@@ -29,6 +29,8 @@ public:
     bool hitCheck(const ItemMC& item) final;
     void _remove() override;
     bool isBusy() const override;
+    /// Also runs the scripts of `afterSlideTo` that wait for the tile a slide has stopped on.
+    void changeTileMoveFlg(int flg) override;
 
     virtual void setOp() = 0;
     /// Builds the state in which play begins, wholly, and ends with `beginPlay`.
@@ -63,6 +65,13 @@ protected:
     static Until when(std::function<bool()> condition) { return {.condition = std::move(condition)}; }
     /// Never: for a clip whose cues must sound while something else is awaited.
     static Until never() { return {.never = true}; }
+
+    /// What an ending's clip says in its window: at a label "MSG" and a text, `show` gets the text and the
+    /// clip waits on the next frame until `resumeAwaited`; at "END_MSG", `close` runs.
+    struct Messages {
+        std::function<void(const std::string&)> show;
+        std::function<void()> close;
+    };
 
     /// How a `watch` is followed.
     struct Watch {
@@ -115,6 +124,7 @@ protected:
         /// Darkens: `setDownMeido` −0.3 while pressed; Scales: a press-scale button that latches on release.
         Press press = Press::Plain;
         int inputGate = 0;  ///< Taps dropped for so many ticks after a change.
+        ClipRef cover = {};  ///< Goes along, so as to stay over the screen: the cover of a fade between areas.
     };
 
     using STAGE_BASE::STAGE_BASE;
@@ -190,6 +200,9 @@ protected:
     Zoom& addZoom(Zoom zoom, Script onClosed = {});
     /// True while an action, a slide or an open zoom keeps the stage from a new move.
     bool isActing() const;
+    /// For what happens on arrival, such as an ending acted on the screen the stage slides to: `done` runs
+    /// once, when the next slide that ends on the tile has stopped, before that frame's tick.
+    void afterSlideTo(int tile, Script done);
 
     // The start button (stages whose table row has one)
 
@@ -213,6 +226,9 @@ protected:
     /// area button is hidden, and the start button and the taps are left as they are.
     void moveToArea(int areaNo);
     int area() const { return areaNow; }
+    /// Shows the buttons of the present area again, such as after an action that hid them, or where play
+    /// begins in the area the stage already stands in.
+    void showAreaButtons();
     /// Drops taps for so many ticks.
     void gateInput(int ticks) { inputGate = std::max(inputGate, ticks); }
 
@@ -230,6 +246,14 @@ protected:
     void fadeThrough(Epilogue cues);
     /// Plays the clip as `endTarget`, followed in any step but the delay and the end, until `until`.
     void playAndAwait(const ClipRef& clip, Until until, Script next);
+    /// For a stage whose endings' clips speak through a window: their messages, followed in `STEP_BAD` and
+    /// `STEP_CLEAR` (see `Messages`).
+    void pauseAtMessages(Messages messages);
+    /// Stops the awaited clip where it stands, with its nested clips, such as on a first frame that waits
+    /// for a message shown in code.
+    void pauseAwaited();
+    /// Lets the awaited clip play on, with its nested clips, once what it waited for has been shown.
+    void resumeAwaited();
     /// A script that waits and then runs `next`.
     Script after(int frames, Script next);
     /// A script that waits and then reports the ending that was begun.
@@ -267,6 +291,7 @@ private:
     void playGame(int key);
     void followFade();
     void followEndTarget();
+    void followMessages();
     void setMusicOf(const EpilogueMusic& music);
     /// Moves to the area and shows its buttons and its start-button policy.
     void enterArea(int areaNo);
@@ -276,6 +301,8 @@ private:
     std::list<LabelScript> labelScripts;
     std::vector<ClipRef> companions;
     std::list<ZoomEntry> zooms;
+    std::list<std::pair<int, Script>> arrivals;  ///< Of `afterSlideTo`: the tile, and what then runs.
+    Messages messages;
     Epilogue epilogue;
     bool isFadingInStep = false;
     bool isMainMusicDue = false;  ///< Comes back with the report.

@@ -190,6 +190,8 @@ protected:
     void offerContinue() { requests.continueOfferFlg = 1; }
     void skipBtnOff();
     bool isMoveTile() const { return tileMoveFlg > 0; }
+    /// The tile on screen; during a slide, the tile being slid to.
+    int tile() const { return tileNowNo; }
     void setNoStartBtn(bool withdrawn) { requests.noStartBtnFlg = withdrawn ? 1 : 0; }
 
     // What a stage needs of the game beyond its screen
@@ -230,8 +232,6 @@ protected:
     ClipRef endTarget;  ///< The clip that the stage waits for.
     /// The screen's buttons; null during `_start`, and when the screen shows none.
     ClipRef startBtn, opSkipBtn;
-    int tileNowNo = 1;  ///< During a slide, the tile being slid to.
-    int tileMoveFlg = 0;
     std::array<int, 20> ITEM_GET_ARR{};  ///< How often each item has been handed out.
     int btnFlg = 0;                      ///< A latch for the stage's own buttons.
     std::optional<FadeMng> fadeMng;
@@ -257,6 +257,8 @@ private:
 
     Main& main;
     StageRequests requests;
+    int tileNowNo = 1;  ///< During a slide, the tile being slid to.
+    int tileMoveFlg = 0;
     int currentStep = 0;
     int delayFrame = 0;  ///< Of `holdFor`.
     int delayMax = 0;

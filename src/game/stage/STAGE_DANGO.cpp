@@ -71,7 +71,7 @@ private:
             if (magazine.isReady()) choosePhoto(key);
             return;
         }
-        if (tileNowNo == TILE_PLATE) {
+        if (tile() == TILE_PLATE) {
             if (key == EVENT_BLUE_TAP) pokeBlue();
             if (key == EVENT_KUSHI_TAP && kushi->visible()) tapSkewer();
             return;
@@ -82,7 +82,7 @@ private:
     }
 
     bool onDrop(const Drop& drop) override {
-        if (tileNowNo != TILE_PLATE || magazine.isOpen() || !swipeHitArea_blue->visible() ||
+        if (tile() != TILE_PLATE || magazine.isOpen() || !swipeHitArea_blue->visible() ||
             !drop.on(swipeHitArea_blue))
             return false;
         if (drop.item == ITEM_MINT) {

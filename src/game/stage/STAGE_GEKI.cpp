@@ -94,7 +94,7 @@ private:
         openingAnim->hide();
         restartAll({normal_ojo});
         offerStartButton(true);
-        button_gakuya->show();
+        showAreaButtons();
         beginPlay();
     }
 

@@ -67,7 +67,7 @@ private:
     }
 
     void onTap(int key) override {
-        if (tileNowNo == TILE_HALL) {
+        if (tile() == TILE_HALL) {
             switch (key) {
                 case EVENT_CLOTHES_TAP: hitArea_clothes->hide(); return gotoBad(BAD_CLOTHES);
                 case EVENT_STATUE_OJO_TAP: hitArea_statue_ojo->hide(); return gotoBad(BAD_STATUE);
@@ -87,7 +87,7 @@ private:
     bool onDrop(const Drop& drop) override {
         if (drop.item != ITEM_BORN) return false;
         if (drop.on(swipeHitArea_statue_dog)) {
-            if (tileNowNo != TILE_HALL || isMovedStatueDog) return false;
+            if (tile() != TILE_HALL || isMovedStatueDog) return false;
             idle_statue_dog->hide();
             hideArrow(Arrow::Left);
             runAction(anim_statue_dog_move, {}, [this] {
@@ -97,7 +97,7 @@ private:
             return true;
         }
         if (drop.on(swipeHitArea_dog1)) {
-            if (tileNowNo != TILE_DRAWING_ROOM || dogBossFlg != DOG_ON_GUARD) return false;
+            if (tile() != TILE_DRAWING_ROOM || dogBossFlg != DOG_ON_GUARD) return false;
             anim_dog1_appear->hide();
             playSE("SE_CHAR_TAP");
             hideArrow(Arrow::Right);
@@ -111,9 +111,7 @@ private:
     }
 
     /// The guard dog comes in when a slide into the drawing room has ended.
-    void changeTileMoveFlg(int flg) override {
-        PuzzleStage::changeTileMoveFlg(flg);
-        if (flg != 0 || tileNowNo != TILE_DRAWING_ROOM || !isReadyDogApear) return;
+    void letGuardDogIn() {
         isReadyDogApear = false;
         hideArrow(Arrow::Right);
         // It rests on its next-to-last frame, standing guard, for as long as it stays.
@@ -188,6 +186,7 @@ private:
         playAnimationAllFromFirstFrame(father_moved);
         hitArea_ojo->show();
         isReadyDogApear = true;
+        afterSlideTo(TILE_DRAWING_ROOM, [this] { letGuardDogIn(); });
         isRemovedFather = true;
     }
 

@@ -55,7 +55,7 @@ private:
     }
 
     void onTap(int key) override {
-        if (tileNowNo == TILE_STALL) {
+        if (tile() == TILE_STALL) {
             if (key == EVENT_SHONIN_TAP) askMerchant();
             if (key == EVENT_MONEY_TAP) bookCoinEnding();
             return;
@@ -69,13 +69,13 @@ private:
     }
 
     bool onDrop(const Drop& drop) override {
-        if (drop.item == ITEM_TICKET && tileNowNo == TILE_STALL && drop.on(swipeHitArea_shonin) &&
+        if (drop.item == ITEM_TICKET && tile() == TILE_STALL && drop.on(swipeHitArea_shonin) &&
             anim_shonin_tap->visible()) {
             buyBook();
             return true;
         }
         if (drop.item != ITEM_BOOK) return false;
-        if (tileNowNo == TILE_STALL) {
+        if (tile() == TILE_STALL) {
             // She is in sight of the stall too, so she takes the book there and reads it in the street.
             if (!drop.on(swipeHitArea_ojo)) return false;
             endInStreet([this] { gotoClear(); });
@@ -88,13 +88,6 @@ private:
         if (!drop.on(swipeHitArea_ojo)) return false;
         gotoClear();
         return true;
-    }
-
-    void changeTileMoveFlg(int flg) override {
-        PuzzleStage::changeTileMoveFlg(flg);
-        if (flg != 0 || tileNowNo != TILE_STREET || !streetEnding) return;
-        wait(seconds(0.5), std::exchange(streetEnding, {}));
-        hideArrow(Arrow::Left);
     }
 
     void callBackItemGet(int itemNo) override {
@@ -158,9 +151,12 @@ private:
 
     /// The ending is acted in the street, so it waits for the slide there.
     void endInStreet(Script ending) {
-        streetEnding = std::move(ending);
         isMoving = true;
         gotoRightScreen();
+        afterSlideTo(TILE_STREET, [this, ending = std::move(ending)] {
+            wait(seconds(0.5), ending);
+            hideArrow(Arrow::Left);
+        });
     }
 
     void throwCoin(int number) {
@@ -198,7 +194,6 @@ private:
 
     bool isMovedBlue = false;       ///< He has left the drain to stand in front of the bin.
     bool isRemovedKanaami = false;  ///< The mesh has come to rest off the drain.
-    Script streetEnding;            ///< The ending that starts after the slide.
 
     ClipRef openingAnim = child("openingAnim");
     ClipRef bad1Anim = child("bad1Anim");

@@ -228,7 +228,7 @@ private:
 
     /// At the start of play: the area's button shows, even where the stage already stands.
     void showArea(Area shown) {
-        if (area() == shown) return showAll({shown == AREA_MUSEUM ? button_baiten : button_museum});
+        if (area() == shown) return showAreaButtons();
         changeArea(shown);
     }
 

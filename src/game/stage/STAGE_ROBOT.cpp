@@ -73,7 +73,7 @@ private:
         restartAll({normal_ojo});
         gotoFrame(normal_ojo, 1);
         changeArea(AREA_KYOSITSU);
-        button_room->show();
+        showAreaButtons();
         beginPlay();
     }
 
@@ -167,7 +167,7 @@ private:
         runAction(anim_ojo_swipe_gayoshi, {normal_ojo, idle_desk_ojo}, [this] {
             gotoFrame(normal_ojo, 2);
             idle_sketch_ojo->show();
-            button_room->show();
+            showAreaButtons();
             showFooter();
             ojoStep = STEP_OJO_GAYOSHI_SWIPED;
         });
@@ -181,7 +181,7 @@ private:
         runAction(anim_ojo_swipe_kureyon, {normal_ojo}, [this] {
             gotoFrame(normal_ojo, 3);
             getItem(ITEM_PICTURE_SHITSUJI);
-            button_room->show();
+            showAreaButtons();
             ojoStep = STEP_OJO_KUREYON_SWIPED;
         });
         playSE("SE_CHAR_TAP");
@@ -196,7 +196,7 @@ private:
             moveToArea(AREA_KYOSITSU);
             runAction(anim_op_2men, {}, [this] {
                 restartAll({normal_sitsuji_2men});
-                button_room->show();
+                showAreaButtons();
                 showFooter();
                 isClear1men = true;
             });

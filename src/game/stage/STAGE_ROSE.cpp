@@ -50,7 +50,7 @@ private:
         beginPlay();
     }
 
-    void onTap(int key) override { tileNowNo == GARDEN ? tapInGarden(key) : tapAtWashPlace(key); }
+    void onTap(int key) override { tile() == GARDEN ? tapInGarden(key) : tapAtWashPlace(key); }
 
     void tapInGarden(int key) {
         switch (key) {
@@ -75,7 +75,7 @@ private:
     }
 
     bool onDrop(const Drop& drop) override {
-        return tileNowNo == GARDEN ? dropInGarden(drop) : dropAtWashPlace(drop);
+        return tile() == GARDEN ? dropInGarden(drop) : dropAtWashPlace(drop);
     }
 
     bool dropInGarden(const Drop& drop) {

@@ -5,7 +5,6 @@
 #include <tuple>
 #include <vector>
 
-#include "corvale/utility/McUtil.h"
 #include "corvale/utility/TypeWriter.h"
 #include "game/stage/PuzzleStage.h"
 #include "game/stage/StageRegistry.h"
@@ -14,8 +13,6 @@
 namespace game {
 
 namespace {
-
-using corvale::McUtil;
 
 /// The young lady plays the demon lord, and the butlers are her hero party, steered through command windows
 /// while the battle's messages type themselves out. The potion from the item command changes nothing in the
@@ -97,6 +94,9 @@ private:
         hideArrows();
         typeWriter.setTarget(typeText, [this] { textAllTypedCallback(); });
         typeText->setText("");
+        // The endings' clips wait for each of their messages to be typed.
+        pauseAtMessages({.show = [this](const std::string& text) { mySetText(text); },
+                         .close = [this] { idle_cmd_comment->hide(); }});
         // "BGM_RPG", after the cut-in or at once on a retry.
         setBGMFlag = true;
     }
@@ -138,12 +138,12 @@ private:
     /// A slide that ends in the hall brings back the window for what the hero holds.
     void changeTileMoveFlg(int flg) override {
         PuzzleStage::changeTileMoveFlg(flg);
-        if (flg == 0 && tileNowNo == TILE_BATTLE && _step == STEP_GAME)
+        if (flg == 0 && tile() == TILE_BATTLE && _step == STEP_GAME)
             (blueSoubiFlg == SOUBI_TSUE ? idle_cmd_maho : idle_cmd_action)->show();
     }
 
     void pushRightBtn() override {
-        if (tileNowNo == TILE_MEADOW) hideWindows();
+        if (tile() == TILE_MEADOW) hideWindows();
     }
 
     void bobCursors() {
@@ -157,7 +157,7 @@ private:
     }
 
     void onTap(int key) override {
-        if (tileNowNo == TILE_MEADOW) return tapMeadow(key);
+        if (tile() == TILE_MEADOW) return tapMeadow(key);
         switch (key) {
             case EVENT_KUSURI_TAP:
                 if (blueSoubiFlg == SOUBI_KUSURI) takePotion();
@@ -205,7 +205,7 @@ private:
     }
 
     bool onDrop(const Drop& drop) override {
-        const bool inHall = tileNowNo == TILE_BATTLE;
+        const bool inHall = tile() == TILE_BATTLE;
         if (drop.item == ITEM_KUSURI) {
             if (inHall && drop.on(swipeHitArea_ojo)) {
                 gotoBad(BAD_KUSURI_TO_OJO);
@@ -325,25 +325,13 @@ private:
     void textAllTypedCallback() {
         stopSE("SE_TYPING");
         if (endNo != 0) {
-            if (endTarget) playAnimationAll(endTarget);
+            resumeAwaited();
         } else if (isBlueItemUseAnimPlaying) {
             playAnimationAll(anim_blue_item_use);
         }
     }
 
     // Endings
-
-    /// A label "MSG…" types its text while the clip waits on the next frame; "END_MSG" closes the window.
-    void onEndingFrame() override {
-        if (!endTarget) return;
-        const std::string label = endTarget->currentLabel();
-        if (label == "END_MSG") return idle_cmd_comment->hide();
-        const std::size_t at = label.find("MSG");
-        if (at == std::string::npos) return;
-        mySetText(std::string(label).erase(at, 3));
-        endTarget->gotoAndStop(endTarget->currentFrame() + 1);
-        McUtil::stopAllClips(endTarget);
-    }
 
     void beginEnding(int number) {
         endNo = number;
@@ -361,7 +349,7 @@ private:
             case BAD_ATTACK:
                 // It waits on frame 1 for its first message.
                 playBad(number, bad1Anim, lastFrame(), next(0.5));
-                McUtil::stopAllClips(bad1Anim);
+                pauseAwaited();
                 return mySetText(ATTACK_TEXT);
             case BAD_ESCAPE:
                 playSE("SE_CMD_SELECT");

@@ -22,10 +22,10 @@ private:
         EVENT_GLASS_TAP = 32
     };
     enum Item { ITEM_PRIN = 1, ITEM_KEY, ITEM_MONEY, ITEM_BANSOKO, ITEM_EDA };
-    enum Area { AREA_BLUE = 1, AREA_PINK, AREA_YELLOW, AREA_GREEN };
+    /// Indices of `setUpAreas`: the sections, side by side.
+    enum Area { AREA_BLUE = 0, AREA_PINK, AREA_YELLOW, AREA_GREEN };
 
     static constexpr int STEP_CLEAR_SECTION = 101;
-    static constexpr double SECTION_WIDTH = 1500;
     static constexpr int ROOM_DARK = 1, ROOM_LIT = 2;
     static constexpr int BOX_LOCKED = 1, BOX_OPEN = 2, BOX_EMPTY = 3;
     static constexpr int BAG_SHUT = 1, BAG_OPEN = 2;
@@ -45,6 +45,8 @@ private:
                   {hitArea_bag, EVENT_BAG_TAP},
                   {hitArea_eda, EVENT_EDA_TAP},
                   {hitArea_glass, EVENT_GLASS_TAP}});
+        // The view and the cover go to a section together.
+        setUpAreas({.list = {{.x = 0}, {.x = -1500}, {.x = -3000}, {.x = -4500}}, .cover = fade});
         onLabel(clearAnim_1men, "BGM_END", [this] { fadeOutMusic(); });
         onLabel(clearAnim_1men, "BGM_START", [this] { playMusic("BGM_MEMORY"); });
         setBGMFlag = true;
@@ -56,7 +58,6 @@ private:
     void setDefault() override {
         openingAnim->hide();
         giveSilently(ITEM_PRIN);
-        areaNo = AREA_BLUE;
         liven({idle_blue_1men, idle_ojo_1men});
         beginPlay();
     }
@@ -64,7 +65,7 @@ private:
     void onTap(int key) override {
         switch (key) {
             case EVENT_SWITCH_LIGHT_TAP:
-                if (areaNo != AREA_PINK || isLightOn) return;
+                if (area() != AREA_PINK || isLightOn) return;
                 isLightOn = true;
                 hitArea_switch_light->hide();
                 hitArea_key->show();
@@ -73,11 +74,11 @@ private:
                 showAll({idle_takarabako, idle_key});
                 return playSE("SE_SWITCH");
             case EVENT_KEY_TAP:
-                if (areaNo != AREA_PINK || !isLightOn || !idle_key->visible()) return;
+                if (area() != AREA_PINK || !isLightOn || !idle_key->visible()) return;
                 hideAll({hitArea_key, idle_key});
                 return getItem(ITEM_KEY);
             case EVENT_TAKARABAKO_TAP:
-                if (areaNo != AREA_PINK || !isLightOn || !idle_takarabako->visible() ||
+                if (area() != AREA_PINK || !isLightOn || !idle_takarabako->visible() ||
                     idle_takarabako->currentFrame() != BOX_OPEN)
                     return;
                 hitArea_takarabako->hide();
@@ -85,12 +86,12 @@ private:
                 return getItem(ITEM_MONEY);
             case EVENT_BAG_TAP: return tapBag();
             case EVENT_EDA_TAP:
-                if (areaNo != AREA_GREEN || !idle_eda->visible()) return;
+                if (area() != AREA_GREEN || !idle_eda->visible()) return;
                 hideAll({hitArea_eda, idle_eda});
                 return getItem(ITEM_EDA);
             case EVENT_GLASS_TAP:
                 // Only for the fun of it.
-                if (areaNo != AREA_GREEN || !idle_glass->visible() || idle_glass->currentFrame() != 1) return;
+                if (area() != AREA_GREEN || !idle_glass->visible() || idle_glass->currentFrame() != 1) return;
                 playFromSecondFrame(idle_glass);
                 return playSE("SE_WALK_SHIBA");
         }
@@ -98,7 +99,7 @@ private:
 
     /// Open, then take the plaster out and shut it again.
     void tapBag() {
-        if (areaNo != AREA_YELLOW || !idle_ojo_3men->visible() || isGetBansoko) return;
+        if (area() != AREA_YELLOW || !idle_ojo_3men->visible() || isGetBansoko) return;
         if (idle_ojo_3men->currentFrame() == BAG_SHUT) {
             playSE("SE_OPEN_CLOTH");
             gotoFrame(idle_ojo_3men, BAG_OPEN);
@@ -113,13 +114,13 @@ private:
     bool onDrop(const Drop& drop) override {
         switch (drop.item) {
             case ITEM_PRIN:
-                if (!drop.on(swipeHitArea_ojo_1men) || areaNo != AREA_BLUE) return false;
+                if (!drop.on(swipeHitArea_ojo_1men) || area() != AREA_BLUE) return false;
                 playSE("SE_CHAR_TAP");
                 hideAll({idle_blue_1men, idle_ojo_1men, idle_danboru1, idle_danboru2, idle_danboru3});
                 playMemory(clearAnim_1men, [this] { leaveBlue(); });
                 return true;
             case ITEM_KEY:
-                if (!drop.on(swipeHitArea_takarabako) || areaNo != AREA_PINK || !isLightOn ||
+                if (!drop.on(swipeHitArea_takarabako) || area() != AREA_PINK || !isLightOn ||
                     !idle_takarabako->visible() || idle_takarabako->currentFrame() != BOX_LOCKED)
                     return false;
                 playSE("SE_PLA_OPEN");
@@ -127,21 +128,21 @@ private:
                 hitArea_takarabako->show();
                 return true;
             case ITEM_MONEY:
-                if (!drop.on(swipeHitArea_ojo_2men) || areaNo != AREA_PINK) return false;
+                if (!drop.on(swipeHitArea_ojo_2men) || area() != AREA_PINK) return false;
                 playSE("SE_JARA");
                 idle_pink_2men->stop();
                 hideAll({idle_pink_2men, idle_ojo_2men});
                 playMemory(clearAnim_2men, [this] { leavePink(); });
                 return true;
             case ITEM_BANSOKO:
-                if (!drop.on(swipeHitArea_ojo_3men) || areaNo != AREA_YELLOW || !idle_ojo_3men->visible())
+                if (!drop.on(swipeHitArea_ojo_3men) || area() != AREA_YELLOW || !idle_ojo_3men->visible())
                     return false;
                 playSE("SE_CHAR_TAP");
                 hideAll({idle_yellow_3men, idle_ojo_3men});
                 playMemory(clearAnim_3men, [this] { leaveYellow(); });
                 return true;
             case ITEM_EDA:
-                if (!drop.on(swipeHitArea_hankachi) || areaNo != AREA_GREEN) return false;
+                if (!drop.on(swipeHitArea_hankachi) || area() != AREA_GREEN) return false;
                 hideAll({idle_green_4men, idle_ojo_4men, idle_glass, idle_hankachi});
                 playClear(clearAnim_4men, lastFrame(), after(seconds(0.5), [this] { closeWithToday(); }));
                 return true;
@@ -153,8 +154,7 @@ private:
     void playMemory(const ClipRef& memory, Script onCovered) {
         playAnimationAll(memory);
         enterStep(STEP_CLEAR_SECTION);
-        watch(memory, lastFrame(), [this, memory, onCovered] {
-            fade->setX(memory->x());
+        watch(memory, lastFrame(), [this, onCovered] {
             fadeThrough({.onCovered = onCovered, .onUncovered = [this] { playEntrances(); }});
         }, {.inAnyStep = true});
     }
@@ -164,11 +164,10 @@ private:
         hideAll({idle_ojo_1men, idle_blue_1men, idle_danboru1, idle_danboru2, idle_danboru3, idle_haikei_1});
         showAll({op_pink_2men, idle_switch_light, idle_haikei_2});
         gotoFrame(idle_haikei_2, ROOM_DARK);
-        moveTo(AREA_PINK);
+        moveToArea(AREA_PINK);
         awaitEntrance(op_pink_2men, [this] {
             liven({idle_pink_2men, idle_ojo_2men});
             hitArea_switch_light->show();
-            areaNo = AREA_PINK;
         });
     }
 
@@ -177,12 +176,11 @@ private:
         hideAll({idle_pink_2men, idle_ojo_2men, idle_takarabako, idle_switch_light, idle_key, idle_haikei_2});
         showAll({op_yellow_3men, idle_yellow_3men, idle_haikei_3});
         liven({idle_yellow_3men});
-        moveTo(AREA_YELLOW);
+        moveToArea(AREA_YELLOW);
         awaitEntrance(op_yellow_3men, [this] {
             liven({idle_ojo_3men});
             gotoFrame(idle_ojo_3men, BAG_SHUT);
             hitArea_bag->show();
-            areaNo = AREA_YELLOW;
         });
     }
 
@@ -191,23 +189,16 @@ private:
         hideAll({idle_yellow_3men, idle_ojo_3men, idle_haikei_3});
         playAnimationAll(op_green_4men);  // under the fade
         showAll({idle_eda, idle_haikei_4});
-        moveTo(AREA_GREEN);
+        moveToArea(AREA_GREEN);
         awaitEntrance(op_green_4men, [this] {
             liven({idle_ojo_4men, idle_green_4men, idle_hankachi});
             idle_glass->show();
             gotoFrame(idle_glass, 1);
             showAll({hitArea_eda, hitArea_glass});
-            areaNo = AREA_GREEN;
         });
     }
 
-    /// The view and the cover go to the section; the section comes into play when its entrance ends.
-    void moveTo(int area) {
-        const double x = SECTION_WIDTH * (area - 1);
-        fade->setX(x);
-        setX(-x);
-    }
-
+    /// The section comes into play when its entrance ends.
     void awaitEntrance(const ClipRef& entrance, Script intoPlay) {
         watch(entrance, lastFrame(), [this, entrance, intoPlay] {
             entrance->stop();
@@ -225,7 +216,6 @@ private:
     }
 
     void closeWithToday() {
-        fade->setX(SECTION_WIDTH * (AREA_GREEN - 1));
         playEpilogue({.onCovered = [this] {
                           idle_back_after->show();
                           playAndAwait(clear_after, when([this] { return isWaitOver && isFinishedAnimation(clear_after); }),
@@ -272,7 +262,6 @@ private:
     // Today
     ClipRef clear_after = child("clear_after"), idle_back_after = child("idle_back_after");
 
-    int areaNo = 0;
     bool isLightOn = false;
     bool isGetBansoko = false;
     bool isWaitOver = false;

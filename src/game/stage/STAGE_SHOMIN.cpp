@@ -14,7 +14,7 @@ public:
     /// A slide that ends in the kitchen is the checkpoint: she is in the kotatsu by then.
     void changeTileMoveFlg(int flg) override {
         PuzzleStage::changeTileMoveFlg(flg);
-        if (flg == 0 && tileNowNo == TILE_KITCHEN) setCheckpoint(1);
+        if (flg == 0 && tile() == TILE_KITCHEN) setCheckpoint(1);
     }
 
 private:
@@ -78,7 +78,7 @@ private:
     }
 
     void onTap(int key) override {
-        if (tileNowNo == TILE_LIVING_ROOM) {
+        if (tile() == TILE_LIVING_ROOM) {
             if (key == EVENT_KOTATSU_TAP && !isKotatsuCleared) tapKotatsu();
             if (key == EVENT_NEKOJARA_TAP) takeFoxtail();
             if (key == EVENT_PHONE_TAP && !isKotatsuCleared) {
@@ -98,12 +98,12 @@ private:
 
     bool onDrop(const Drop& drop) override {
         if (drop.item == ITEM_NEKOJARA && drop.on(swipeHitArea_cat)) {
-            if (tileNowNo != TILE_LIVING_ROOM || isRemovedCat) return false;
+            if (tile() != TILE_LIVING_ROOM || isRemovedCat) return false;
             lureCat();
             return true;
         }
         if (drop.item == ITEM_TONG && drop.on(swipeHitArea_osana_moved)) {
-            if (tileNowNo != TILE_KITCHEN || !isKotatsuCleared) return false;
+            if (tile() != TILE_KITCHEN || !isKotatsuCleared) return false;
             playSE("SE_CHAR_TAP");
             gotoClear();
             return true;
@@ -165,11 +165,10 @@ private:
             resetSymbol(anim_inter_phone);
             normal_osana_moved->show();
             gotoRightScreen();
-            watch(anim_inter_phone, when([this] { return tileNowNo == TILE_LIVING_ROOM && !isMoveTile(); }),
-                  [this] {
-                      isMoving = false;
-                      gotoBad(BAD_INTERCOM);
-                  });
+            afterSlideTo(TILE_LIVING_ROOM, [this] {
+                isMoving = false;
+                gotoBad(BAD_INTERCOM);
+            });
         });
     }
 
@@ -206,8 +205,7 @@ private:
             clearAnim2->show();
             hideAll({idle_kotatsu, idle_poteto, normal_ojo_moved, normal_blue_moved, normal_osana_moved});
             gotoRightScreen();
-            watch(clearAnim2, when([this] { return tileNowNo == TILE_LIVING_ROOM && !isMoveTile(); }),
-                  [this] { playAndAwait(clearAnim2, lastFrame(), reportAfter(seconds(1))); }, {.inAnyStep = true});
+            afterSlideTo(TILE_LIVING_ROOM, [this] { playAndAwait(clearAnim2, lastFrame(), reportAfter(seconds(1))); });
         });
     }
 

@@ -102,7 +102,7 @@ private:
         runAction(anim_picture, {}, [this] {
             gotoFrame(idle_picture, 2);
             idle_picture->show();
-            button_roka->show();
+            showAreaButtons();
             isMovableRoka = true;
         });
         playSE("SE_GATA");
@@ -127,7 +127,7 @@ private:
         button_room->hide();
         runAction(anim_yellow, {}, [this] {
             restartAll({after_yellow});
-            button_room->show();
+            showAreaButtons();
             isReadyYellow = true;
         });
         playSE("SE_CHAR_TAP");

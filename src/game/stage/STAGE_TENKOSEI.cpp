@@ -86,7 +86,7 @@ private:
         showAll({moji, kyotaku, nisshi});
         restartAll({normal_teacher, normal_yellow, normal_ojo, normal_osana, mob});
         moveToArea(AREA_ROKA);
-        button_kyoshitsu->show();
+        showAreaButtons();
         beginPlay();
     }
 
@@ -304,7 +304,7 @@ private:
 
     Zoom& deskZoom = addZoom({zoom_desk, hitArea_back, {hitArea_zoom_poster, hitArea_zoom_fusen}, {},
                               /*closedByBack=*/true},
-                             [this] { button_roka->show(); });
+                             [this] { showAreaButtons(); });
 
     bool isGetPoster = false;       ///< The poster has been handed out.
     bool isSetClearPoster = false;  ///< The poster is up in the corridor.

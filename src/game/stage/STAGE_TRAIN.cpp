@@ -121,7 +121,7 @@ private:
         (figure == normal_blue ? hasBlueTicket : hasOjoTicket) = true;
     }
 
-    bool isOnScreen(Screen screen) const { return tileNowNo == screen; }
+    bool isOnScreen(Screen screen) const { return tile() == screen; }
 
     void onTap(int key) override {
         if (key >= EVENT_ZOOMED_BTN_1 && key <= EVENT_ZOOMED_BTN_3) return turnDial(key - EVENT_ZOOMED_BTN_1 + 1);

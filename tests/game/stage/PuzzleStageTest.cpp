@@ -26,9 +26,11 @@ public:
         PuzzleStage::offerStartButton, PuzzleStage::onLabel, PuzzleStage::playAndAwait, PuzzleStage::playBad,
         PuzzleStage::playClear, PuzzleStage::playEpilogue, PuzzleStage::report, PuzzleStage::runAction,
         PuzzleStage::setUpAreas, PuzzleStage::soundAlongside, PuzzleStage::stopWatching, PuzzleStage::wait,
-        PuzzleStage::watch, PuzzleStage::area, PuzzleStage::actUntil, PuzzleStage::moveToArea;
+        PuzzleStage::watch, PuzzleStage::area, PuzzleStage::actUntil, PuzzleStage::moveToArea,
+        PuzzleStage::pauseAtMessages, PuzzleStage::pauseAwaited, PuzzleStage::resumeAwaited,
+        PuzzleStage::showAreaButtons;
     using PuzzleStage::Action, PuzzleStage::Area, PuzzleStage::Areas, PuzzleStage::Epilogue,
-        PuzzleStage::EpilogueMusic, PuzzleStage::Watch;
+        PuzzleStage::EpilogueMusic, PuzzleStage::Messages, PuzzleStage::Watch;
     using PuzzleStage::afterMusic, PuzzleStage::frameBeforeLast, PuzzleStage::keepMusic, PuzzleStage::label,
         PuzzleStage::labelOrLastFrame, PuzzleStage::lastFrame, PuzzleStage::mainMusicAtReport,
         PuzzleStage::never, PuzzleStage::noMusic, PuzzleStage::when;
@@ -197,6 +199,36 @@ TEST_F(PuzzleStageTest, AnAwaitedClipCanWaitForAConditionOrOnlySoundItsCues) {
     EXPECT_EQ(timesPlayed("SE_BUTTON"), 1);
 }
 
+/// A clip that speaks through a window stands still, nested clips too, after each message until it has been
+/// shown, and then goes on to its end; its first frame may wait for a message shown in code.
+TEST_F(PuzzleStageTest, AnEndingsClipWaitsAfterEachMessageUntilItHasBeenShown) {
+    start(true);
+    std::vector<std::string> said;
+    stage->pauseAtMessages({.show = [&](const std::string& text) { said.push_back(text); },
+                            .close = [&] { said.push_back("closed"); }});
+    const auto ending = clip(8, {{3, "MSGまおうが　あらわれた！"}, {6, "END_MSG"}});
+    const auto nested = ending->addNew<rt::Clip>();
+    bool arrived = false;
+    stage->playBad(1, ending, PatternStage::lastFrame(), [&] { arrived = true; });
+    stage->pauseAwaited();
+    frame(3);
+    EXPECT_EQ(ending->currentFrame(), 1);
+    EXPECT_FALSE(nested->isPlaying());
+
+    stage->resumeAwaited();
+    frame(6);
+    EXPECT_THAT(said, ElementsAre("まおうが　あらわれた！"));
+    EXPECT_EQ(ending->currentFrame(), 4);
+    EXPECT_FALSE(ending->isPlaying());
+    EXPECT_FALSE(nested->isPlaying());
+    EXPECT_FALSE(arrived);
+
+    stage->resumeAwaited();
+    frame(6);
+    EXPECT_THAT(said, ElementsAre("まおうが　あらわれた！", "closed"));
+    EXPECT_TRUE(arrived);
+}
+
 TEST_F(PuzzleStageTest, CluesOfCompanionClipsSoundBesideTheAwaitedOne) {
     start(true);
     const auto ride = clip(4), partner = clip(4, {{3, "SE_SASA"}}), stranger = clip(4, {{3, "SE_BUTTON"}});
@@ -241,13 +273,14 @@ TEST_F(PuzzleStageTest, TheStartButtonIsOfferedDimmedAndRefusedWhileActing) {
 
 TEST_F(PuzzleStageTest, AreasAreStoredSwappedAndGated) {
     start(true);
-    const auto toRight = clip(1), toLeft = clip(1), button = clip(1);
+    const auto toRight = clip(1), toLeft = clip(1), button = clip(1), cover = clip(1);
     stage->setStartBtn(button);
     stage->setUpAreas({.list = {{.x = 0, .buttons = {toRight}, .offersStart = true},
                                 {.x = -1000, .buttons = {toLeft}, .offersStart = false}},
                        .keys = {{toRight, 1}, {toLeft, 2}},
                        .press = PatternStage::Areas::Press::Darkens,
-                       .inputGate = 12});
+                       .inputGate = 12,
+                       .cover = cover});
     EXPECT_EQ(stage->area(), 0);
     EXPECT_TRUE(toRight->visible());
     EXPECT_FALSE(toLeft->visible());
@@ -259,6 +292,7 @@ TEST_F(PuzzleStageTest, AreasAreStoredSwappedAndGated) {
     EXPECT_TRUE(stage->changeArea(1));
     EXPECT_EQ(stage->area(), 1);
     EXPECT_EQ(stage->x(), -1000);
+    EXPECT_EQ(cover->x(), 1000) << "the cover stays over the screen";
     EXPECT_FALSE(toRight->visible());
     EXPECT_TRUE(toLeft->visible());
     EXPECT_FALSE(button->visible());
@@ -276,9 +310,14 @@ TEST_F(PuzzleStageTest, AreasAreStoredSwappedAndGated) {
     stage->moveToArea(0);
     EXPECT_EQ(stage->area(), 0);
     EXPECT_EQ(stage->x(), 0);
+    EXPECT_EQ(cover->x(), 0);
     EXPECT_FALSE(toRight->visible());
     EXPECT_FALSE(toLeft->visible());
     EXPECT_TRUE(stage->getNoStartBtnFlg());
+    // After an action that hid them, the buttons of the area where it stands come back.
+    stage->showAreaButtons();
+    EXPECT_TRUE(toRight->visible());
+    EXPECT_FALSE(toLeft->visible());
     stage->isMoving = false;
     stage->hiteventKey = 14;
     frame();
