@@ -6,13 +6,39 @@
 #include <vector>
 
 #include "corvale/utility/TypeWriter.h"
+#include "corvale/utility/Utf8.h"
 #include "game/stage/PuzzleStage.h"
 #include "game/stage/StageRegistry.h"
 #include "runtime/display/TextField.h"
+#include "runtime/Player.h"
+#include "runtime/host/Graphics.h"
 
 namespace game {
 
 namespace {
+
+/// Fills each line of the box with whole phrases: a line breaks only at a space, which the break takes the place
+/// of, so the text keeps its length. Laid out from the whole text before it types, each letter comes up where it
+/// stays, and no word is split at the window's edge.
+std::string brokenAtSpaces(std::string_view line, const rt::TextBlock& block) {
+    using corvale::Utf8;
+    const auto fits = [&](const std::u32string& part) {
+        return rt::host().graphics.layoutText(Utf8::encode(part), block.style, 0).width <= block.box->width;
+    };
+    std::u32string text = Utf8::decode(line);
+    std::size_t lineStart = 0;
+    std::size_t lastSpace = std::u32string::npos;
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+        const bool ends = at == text.size() || text[at] == U' ' || text[at] == U'\u3000';
+        if (!ends) continue;
+        if (!fits(text.substr(lineStart, at - lineStart)) && lastSpace != std::u32string::npos) {
+            text[lastSpace] = U'\n';
+            lineStart = lastSpace + 1;
+        }
+        lastSpace = at < text.size() ? at : lastSpace;
+    }
+    return Utf8::encode(text);
+}
 
 /// The young lady plays the demon lord, and the butlers are her hero party, steered through command windows
 /// while the battle's messages type themselves out. The potion from the item command changes nothing in the
@@ -311,7 +337,7 @@ private:
     void mySetText(std::string_view text) {
         idle_cmd_comment->show();
         typeText->setText("");
-        typeWriter.setText(text, TEXT_COLOR, 1);
+        typeWriter.setText(brokenAtSpaces(text, typeText->block()), TEXT_COLOR, 1);
         playSE("SE_TYPING");
         ++textStackIdx;
     }
