@@ -65,6 +65,7 @@ private:
         hideAll({normal_dress, repaired_green, hitArea_switch, hitArea_box, fade});
         restartAll({kurofuku, mobs, normal_warugaki, normal_green});
         showAll({anim_cartain_move, desk, sashiire, saiho, switch_haikei, box});
+        anim_cartain_move->child("rope_resting")->play();  // the tassel's glint while the curtain stands closed
         wear(false);
         fadeMng.emplace(fade);
         bindTaps({{hitArea_sashiire, EVENT_SASHIIRE_TAP},
