@@ -23,6 +23,8 @@ public:
     /// so that its first showing finds them made. It replaces what was expected before. What shows stays the
     /// same either way.
     void expect(const rt::DisplayList& coming);
+    /// What the raster cache holds.
+    std::size_t cachedBytes() const { return cache_.usedBytes(); }
 
 private:
     static constexpr std::size_t kCacheBytes = 35 << 20;
