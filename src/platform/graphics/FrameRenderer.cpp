@@ -1,6 +1,7 @@
 #include "platform/graphics/FrameRenderer.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/graphics/Compositor.h"
 #include "platform/graphics/OneCore.h"
@@ -14,6 +15,10 @@ namespace {
 using rt::DrawOp;
 
 constexpr Pixel kBlack = 0xff000000;
+
+const void* sourceOf(const DrawOp& leaf) {
+    return leaf.drawing ? static_cast<const void*>(leaf.drawing.get()) : leaf.picture.get();
+}
 
 /// A group's bounds follow its members, which answer for themselves.
 bool looksSame(const DrawOp& a, const DrawOp& b) {
@@ -111,6 +116,7 @@ QRegion FrameRenderer::render(rt::DisplayList list, const rt::Rect& view, QSize 
             for (const QRect& strip : strips) compositor.draw(canvas.part(strip), kBlack);
         });
     }
+    forgetShown();
     paintAhead(toDevice, start);
     QRegion changed;
     for (const QRect& strip : strips) changed += strip;
@@ -130,6 +136,19 @@ void FrameRenderer::expect(const rt::DisplayList& coming) {
     for (const DrawOp& op : coming) {
         if (op.drawing || op.picture) expected_.push_back({op, std::nullopt});
     }
+}
+
+void FrameRenderer::forgetShown() {
+    if (expected_.empty()) return;
+    std::unordered_map<const void*, std::vector<const DrawOp*>> leaves;
+    for (const DrawOp& op : shown_) {
+        if (op.drawing || op.picture) leaves[sourceOf(op)].push_back(&op);
+    }
+    std::erase_if(expected_, [&](const Ahead& ahead) {
+        const auto found = leaves.find(sourceOf(ahead.leaf));
+        return found != leaves.end() &&
+               std::ranges::any_of(found->second, [&](const DrawOp* op) { return *op == ahead.leaf; });
+    });
 }
 
 void FrameRenderer::paintAhead(const rt::Matrix& toDevice, std::chrono::steady_clock::time_point start) {

@@ -31,6 +31,9 @@ private:
     /// A frame has 41 ms; painting ahead stops after this much of it. A raster may take many ms more.
     static constexpr std::chrono::milliseconds kPaintAheadUntil{20};
 
+    /// What shows already as it was expected to stand is painted, and what would be painted for its growing
+    /// is past.
+    void forgetShown();
     void paintAhead(const rt::Matrix& toDevice, std::chrono::steady_clock::time_point start);
 
     struct Ahead {
