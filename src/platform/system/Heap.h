@@ -17,7 +17,7 @@ public:
     void afterFrame(bool sceneLeft);
 
 private:
-    static constexpr int kFramesBetween = 24 * 10;
+    static constexpr int kFramesBetween = 24 * 2;
 
     int framesSince_ = 0;
 };
