@@ -36,6 +36,7 @@ busy:
     1-12: {spinner: {rot: 100, scale: 1.7}, ghost: {alpha: 0.3}}
     14-20: {window: {x: 400, tint: 0.5}}
     16: {spinner: {z: 1}}
+veil: {rect: [0, 0, 640, 1120], fill: "#204"}
 )");
     }
 };
@@ -147,6 +148,25 @@ TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheWholeFrame) {
 
         EXPECT_EQ(largestDifference(running.image(), fresh.image()), 0) << "frame " << frame;
         EXPECT_EQ(changed.isEmpty(), frame == 13 || frame == 14 || frame > 20) << "frame " << frame;
+    }
+}
+
+TEST_F(DrawingTest, AFadeOverMostOfTheScreenGivesTheWholeFrame) {
+    const Rect stage{0, 0, 640, 1120};
+    const QSize size(480, 840);
+    platform::FrameRenderer running;
+    const auto busy = place("busy");
+    const auto veil = place("veil");
+    // It fades in and out while the scene under it moves, stands still, and changes where it is.
+    for (int frame = 1; frame <= 40; ++frame) {
+        host->tick();
+        if (frame == 30) busy->setPosition(40, 0);
+        veil->setAlpha(frame < 24 ? 0.1 + 0.03 * frame : 0.8 - 0.03 * (frame - 24));
+        veil->setVisible(frame < 34 || frame > 36);
+        running.render(player().record(), stage, size);
+        platform::FrameRenderer fresh;
+        fresh.render(player().record(), stage, size);
+        ASSERT_EQ(largestDifference(running.image(), fresh.image()), 0) << "frame " << frame;
     }
 }
 
