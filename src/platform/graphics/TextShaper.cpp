@@ -80,13 +80,17 @@ public:
     bool contains(rt::Point point) const override { return bounds_.contains(point); }
 
     void paint(QPainter& painter) const override {
-        if (style_.outlineWidth > 0)
-            painter.fillPath(grown(letters_, style_.outlineWidth), QColor::fromRgb(style_.outlineColor));
+        if (style_.outlineWidth > 0) {
+            // Text that grows or shrinks is painted at many scales.
+            if (outline_.isEmpty()) outline_ = grown(letters_, style_.outlineWidth);
+            painter.fillPath(outline_, QColor::fromRgb(style_.outlineColor));
+        }
         painter.fillPath(letters_, QColor::fromRgb(style_.color));
     }
 
 private:
     QPainterPath letters_;
+    mutable QPainterPath outline_;
     rt::TextStyle style_;
 };
 
