@@ -213,14 +213,22 @@ void FrameRenderer::expect(const rt::DisplayList& coming) {
     if (coming.empty()) return;
     // What was expected before is no longer next, and may be long gone.
     expected_.clear();
+    const auto add = [&](const DrawOp& op, std::optional<int> octave) {
+        // What is made already needs only keeping until it shows.
+        if (!image_.isNull()) {
+            const auto key = Sprite::keyAhead(op, fitting(view_, image_.size()), image_.rect(), octave);
+            if (!key || cache_.touch(*key)) return;
+        }
+        expected_.push_back({op, octave});
+    };
     // In the order of need: what grows into place starts small.
     for (int octave = Sprite::kGrowingOctaves - 1; octave >= 0; --octave) {
         for (const DrawOp& op : coming) {
-            if (op.picture && op.picture->isRecorded()) expected_.push_back({op, octave});
+            if (op.picture && op.picture->isRecorded()) add(op, octave);
         }
     }
     for (const DrawOp& op : coming) {
-        if (op.drawing || op.picture) expected_.push_back({op, std::nullopt});
+        if (op.drawing || op.picture) add(op, std::nullopt);
     }
 }
 
@@ -242,8 +250,7 @@ void FrameRenderer::paintAhead(const rt::Matrix& toDevice, std::chrono::steady_c
     paintOnOneCore([&] {
         while (!expected_.empty() && std::chrono::steady_clock::now() - start < kPaintAheadUntil) {
             const Ahead& next = expected_.front();
-            next.octave ? Sprite::paintGrowing(cache_, next.leaf, toDevice, *next.octave)
-                        : Sprite::paintAhead(cache_, next.leaf, toDevice, image_.rect());
+            Sprite::paintAhead(cache_, next.leaf, toDevice, image_.rect(), next.octave);
             expected_.pop_front();
         }
     });

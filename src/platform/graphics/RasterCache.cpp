@@ -7,8 +7,7 @@ namespace platform {
 
 RasterPtr RasterCache::get(const Key& key, const std::function<Raster()>& make) {
     if (const auto found = entries_.find(key); found != entries_.end()) {
-        queue_.erase(found->second.queued);
-        queue(found);
+        requeue(found);
         return found->second.raster;
     }
 
@@ -29,6 +28,18 @@ RasterPtr RasterCache::get(const Key& key, const std::function<Raster()>& make) 
     const auto entry = entries_.emplace(key, Entry{std::move(raster), worth, {}}).first;
     queue(entry);
     return entry->second.raster;
+}
+
+bool RasterCache::touch(const Key& key) {
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return false;
+    requeue(found);
+    return true;
+}
+
+void RasterCache::requeue(Entries::iterator entry) {
+    queue_.erase(entry->second.queued);
+    queue(entry);
 }
 
 void RasterCache::queue(Entries::iterator entry) {

@@ -30,6 +30,8 @@ public:
     explicit RasterCache(std::size_t budgetBytes) : budgetBytes_(budgetBytes) {}
 
     RasterPtr get(const Key& key, const std::function<Raster()>& make);
+    /// Whether it holds that raster, which then counts as just used.
+    bool touch(const Key& key);
     std::size_t usedBytes() const { return usedBytes_; }
 
 private:
@@ -45,6 +47,7 @@ private:
     };
 
     void queue(Entries::iterator entry);
+    void requeue(Entries::iterator entry);
 
     std::size_t budgetBytes_;
     std::size_t usedBytes_ = 0;
