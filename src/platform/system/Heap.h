@@ -17,7 +17,7 @@ public:
     void afterFrame(bool sceneLeft);
 
 private:
-    static constexpr int kFramesBetween = 24 * 2;
+    static constexpr int kFramesBetween = 24 * 2;  // Two seconds.
 
     int framesSince_ = 0;
 };
