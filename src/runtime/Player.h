@@ -54,6 +54,8 @@ public:
     /// Records `object` as it will look once it and its parents are shown, where it stands, so that the host
     /// can paint it ahead of its first showing.
     void showSoon(const DisplayObject& object);
+    /// A scene's worth of objects has gone, so that the host may give their memory back to the system.
+    void letGo() { hasLetGo_ = true; }
 
     /// Timers fire between ticks, by due time and then in the order in which they were started.
     Subscription after(std::int64_t ms, std::function<void()> callback);
@@ -78,6 +80,8 @@ public:
     DisplayList record() const;
     /// What `showSoon` recorded since the last call.
     DisplayList takeComing() { return std::exchange(coming_, {}); }
+    /// Whether `letGo` was called since the last call.
+    bool takeLetGo() { return std::exchange(hasLetGo_, false); }
     /// The frame rate changed or a timer was started, so the host may have to wake at another time.
     Signal<> scheduleChanged;
 
@@ -99,6 +103,7 @@ private:
     int frameRate_ = kFrameRate;
     bool renderRequested_ = false;
     DisplayList coming_;
+    bool hasLetGo_ = false;
 };
 
 /// The running player. Throws `std::logic_error` when there is none.

@@ -1,8 +1,10 @@
 #include <QPainter>
+#include <thread>
 
 #include "platform/graphics/FrameRenderer.h"
 #include "platform/graphics/QtDrawing.h"
 #include "platform/graphics/QtGraphics.h"
+#include "platform/graphics/RasterCache.h"
 #include "runtime/art/Library.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
@@ -34,6 +36,7 @@ busy:
     1-12: {spinner: {rot: 100, scale: 1.7}, ghost: {alpha: 0.3}}
     14-20: {window: {x: 400, tint: 0.5}}
     16: {spinner: {z: 1}}
+veil: {rect: [0, 0, 640, 1120], fill: "#204"}
 )");
     }
 };
@@ -148,6 +151,25 @@ TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheWholeFrame) {
     }
 }
 
+TEST_F(DrawingTest, AFadeOverMostOfTheScreenGivesTheWholeFrame) {
+    const Rect stage{0, 0, 640, 1120};
+    const QSize size(480, 840);
+    platform::FrameRenderer running;
+    const auto busy = place("busy");
+    const auto veil = place("veil");
+    // It fades in and out while the scene under it moves, stands still, and changes where it is.
+    for (int frame = 1; frame <= 40; ++frame) {
+        host->tick();
+        if (frame == 30) busy->setPosition(40, 0);
+        veil->setAlpha(frame < 24 ? 0.1 + 0.03 * frame : 0.8 - 0.03 * (frame - 24));
+        veil->setVisible(frame < 34 || frame > 36);
+        running.render(player().record(), stage, size);
+        platform::FrameRenderer fresh;
+        fresh.render(player().record(), stage, size);
+        ASSERT_EQ(largestDifference(running.image(), fresh.image()), 0) << "frame " << frame;
+    }
+}
+
 TEST_F(DrawingTest, WhatIsPaintedAheadIsWhatShowsAndChangesNoPixel) {
     const Rect stage{0, 0, 640, 1120};
     const QSize size(480, 840);
@@ -176,6 +198,41 @@ TEST_F(DrawingTest, WhatIsPaintedAheadIsWhatShowsAndChangesNoPixel) {
     }
     const DisplayList shown = player().record();
     EXPECT_NE(std::ranges::find(shown, coming.front()), shown.end());
+}
+
+TEST(RasterCacheTest, WhatWasDearToMakeOutlastsWhatWasCheapAndTheBudgetHolds) {
+    using platform::Raster;
+    // Every tile differs, so that each raster holds all its pixels.
+    const auto painted = [] {
+        return Raster({0, 0, 64, 64}, [](const platform::Canvas& canvas) {
+            for (int y = 0; y < 64; ++y) {
+                for (int x = 0; x < 64; ++x) *canvas.at(x, y) = 0xff000000 | x << 10 | y << 2;
+            }
+        });
+    };
+    const std::size_t bytes = painted().bytes();
+    platform::RasterCache cache(4 * bytes);
+    int made = 0;
+    const auto get = [&](const std::shared_ptr<const void>& source, std::chrono::milliseconds dearness) {
+        cache.get({source, 1, 1}, [&] {
+            ++made;
+            std::this_thread::sleep_for(dearness);
+            return painted();
+        });
+    };
+
+    const auto dear = std::make_shared<int>(), cheap = std::make_shared<int>();
+    get(dear, std::chrono::milliseconds(30));
+    for (int i = 0; i < 20; ++i) get(std::make_shared<int>(), {});
+    get(cheap, {});
+    for (int i = 0; i < 20; ++i) get(std::make_shared<int>(), {});
+    EXPECT_LE(cache.usedBytes(), 4 * bytes);
+
+    made = 0;
+    get(dear, {});
+    EXPECT_EQ(made, 0) << "the dear raster was let go";
+    get(cheap, {});
+    EXPECT_EQ(made, 1) << "the cheap raster was kept";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/Tables.h"
 #include "game/lib/Pro.h"
 #include "game/system/SceneController.h"
+#include "platform/system/Heap.h"
 
 namespace bench {
 namespace {
@@ -67,6 +68,7 @@ private:
     void save(const QImage& image, const std::string& name) const;
 
     Replay replay_;
+    platform::HeapKeeper heap_;
     QString shotDir_;
     std::vector<double> times_;                           ///< Of the frames outside the curtain.
     std::vector<Frame> slowest_;                          ///< Of each case.
@@ -91,6 +93,7 @@ void FrameMeter::play(const playtest::Case& walkthrough) {
         const double recordedMs = processMs();
         renderer.expect(playthrough.player().takeComing());
         renderer.render(std::move(list), player.visibleArea(), kScreen);
+        heap_.afterFrame(playthrough.player().takeLetGo());
         const double drawMs = processMs() - recordedMs;
         const Frame frame{name + ", tick " + std::to_string(playthrough.tickCount()), tickMs,
                           recordedMs - startMs, drawMs};

@@ -224,6 +224,7 @@ void SceneController::swapScenes() {
     trace("シーン入れ替え");
     loading->keepFadeOut();
     deleteDiscarded();
+    rt::player().letGo();
     for (const Slot& slot : parked) {
         if (slot.scene) slot.scene->removeFromParent();
     }

@@ -1,6 +1,8 @@
 #include "platform/graphics/FrameRenderer.h"
 
 #include <algorithm>
+#include <cstring>
+#include <unordered_map>
 
 #include "platform/graphics/Compositor.h"
 #include "platform/graphics/OneCore.h"
@@ -14,6 +16,10 @@ namespace {
 using rt::DrawOp;
 
 constexpr Pixel kBlack = 0xff000000;
+
+const void* sourceOf(const DrawOp& leaf) {
+    return leaf.drawing ? static_cast<const void*>(leaf.drawing.get()) : leaf.picture.get();
+}
 
 /// A group's bounds follow its members, which answer for themselves.
 bool looksSame(const DrawOp& a, const DrawOp& b) {
@@ -40,6 +46,26 @@ void forEachDifference(const rt::DisplayList& before, const rt::DisplayList& aft
     for (; next < before.size(); ++next) changed(before[next]);
 }
 
+/// Whether the list's ops up to `end` are whole ops of the top level.
+bool endsAnOp(const rt::DisplayList& list, std::size_t end) {
+    std::size_t next = 0;
+    while (next < end) next += 1 + static_cast<std::size_t>(list[next].length);
+    return next == end;
+}
+
+void copy(const Canvas& from, const Canvas& to) {
+    const QRect& area = to.area();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memcpy(to.at(area.x(), y), from.at(area.x(), y), area.width() * sizeof(Pixel));
+}
+
+rt::Matrix fitting(const rt::Rect& view, QSize size) {
+    return rt::Matrix::scaling(size.width() / view.width, size.height() / view.height) *
+           rt::Matrix::translation(-view.x, -view.y);
+}
+
+}  // namespace
+
 /// The cells of the screen that need drawing.
 class Damage {
 public:
@@ -55,6 +81,11 @@ public:
             std::fill(&cells_[row * columns_ + area.left() / kCell],
                       &cells_[row * columns_ + area.right() / kCell] + 1, true);
         }
+    }
+
+    /// Of the screen.
+    double share() const {
+        return static_cast<double>(std::ranges::count(cells_, true)) / static_cast<double>(cells_.size());
     }
 
     /// Short runs of cells: they stay in the processor's cache while they are drawn, and one opaque op often
@@ -82,13 +113,6 @@ private:
     std::vector<char> cells_;
 };
 
-rt::Matrix fitting(const rt::Rect& view, QSize size) {
-    return rt::Matrix::scaling(size.width() / view.width, size.height() / view.height) *
-           rt::Matrix::translation(-view.x, -view.y);
-}
-
-}  // namespace
-
 QRegion FrameRenderer::render(rt::DisplayList list, const rt::Rect& view, QSize size) {
     const auto start = std::chrono::steady_clock::now();
     if (size.isEmpty() || view.empty()) return {};
@@ -98,38 +122,127 @@ QRegion FrameRenderer::render(rt::DisplayList list, const rt::Rect& view, QSize 
         image_ = QImage(size, QImage::Format_RGB32);
         view_ = view;
         damage.add(image_.rect());
+        under_.reset();
     } else {
         forEachDifference(shown_, list,
                           [&](const DrawOp& op) { damage.add(pixelsUnder(toDevice.map(op.bounds))); });
+        keepUnder(list, damage, toDevice);
     }
     shown_ = std::move(list);
     const std::vector<QRect> strips = damage.strips();
     if (!strips.empty()) {
         const Canvas canvas(image_);
-        Compositor compositor(shown_, toDevice, cache_, canvas.area());
+        const std::size_t drawn = under_ ? under_->list.size() : 0;
+        Compositor compositor(std::span<const DrawOp>(shown_).subspan(drawn), toDevice, cache_,
+                              canvas.area());
         paintOnOneCore([&] {
-            for (const QRect& strip : strips) compositor.draw(canvas.part(strip), kBlack);
+            for (const QRect& strip : strips) {
+                if (!under_) {
+                    compositor.draw(canvas.part(strip), kBlack);
+                    continue;
+                }
+                copy(Canvas(under_->image).part(strip), canvas.part(strip));
+                compositor.draw(canvas.part(strip));
+            }
         });
     }
+    forgetShown();
     paintAhead(toDevice, start);
     QRegion changed;
     for (const QRect& strip : strips) changed += strip;
     return changed;
 }
 
+void FrameRenderer::keepUnder(const rt::DisplayList& list, const Damage& damage, const rt::Matrix& toDevice) {
+    const bool isCovered = damage.share() >= kCoverShare;
+    framesUncovered_ = isCovered ? 0 : framesUncovered_ + 1;
+    const std::size_t cover = isCovered ? coverIn(list, toDevice) : 0;
+    if (under_) {
+        const std::size_t length = under_->list.size();
+        const bool fits = length <= list.size() && endsAnOp(list, length);
+        if (fits && framesUncovered_ < kFramesUncovered && (cover == 0 || cover == length)) {
+            Damage changed(under_->image.rect());
+            forEachDifference(under_->list, rt::DisplayList(list.begin(), list.begin() + length),
+                              [&](const DrawOp& op) { changed.add(pixelsUnder(toDevice.map(op.bounds))); });
+            // Unless what lies under moves as much as the cover does.
+            if (changed.share() < kCoverShare) {
+                under_->list.assign(list.begin(), list.begin() + length);
+                return drawUnder(changed.strips(), toDevice);
+            }
+            refused_ = length;
+        }
+        under_.reset();
+    }
+    if (cover < kFewestUnder || cover == refused_) return;
+    refused_ = 0;
+    under_ = Under{QImage(image_.size(), QImage::Format_RGB32), {list.begin(), list.begin() + cover}};
+    Damage whole(under_->image.rect());
+    whole.add(under_->image.rect());
+    drawUnder(whole.strips(), toDevice);
+}
+
+std::size_t FrameRenderer::coverIn(const rt::DisplayList& list, const rt::Matrix& toDevice) const {
+    const double screen = static_cast<double>(image_.width()) * image_.height();
+    const auto isShown = [&](std::size_t first, std::size_t end) {
+        for (std::size_t old = 0; old < shown_.size();
+             old += 1 + static_cast<std::size_t>(shown_[old].length)) {
+            if (old + (end - first) <= shown_.size() &&
+                std::equal(list.begin() + first, list.begin() + end, shown_.begin() + old))
+                return true;
+        }
+        return false;
+    };
+    for (std::size_t op = 0; op < list.size(); op += 1 + static_cast<std::size_t>(list[op].length)) {
+        const QRect box = pixelsUnder(toDevice.map(list[op].bounds)) & image_.rect();
+        const double area = static_cast<double>(box.width()) * box.height();
+        if (area >= kCoverShare * screen && !isShown(op, op + 1 + list[op].length)) return op;
+    }
+    return 0;
+}
+
+void FrameRenderer::drawUnder(const std::vector<QRect>& strips, const rt::Matrix& toDevice) {
+    if (strips.empty()) return;
+    const Canvas canvas(under_->image);
+    Compositor compositor(under_->list, toDevice, cache_, canvas.area());
+    paintOnOneCore([&] {
+        for (const QRect& strip : strips) compositor.draw(canvas.part(strip), kBlack);
+    });
+}
+
 void FrameRenderer::expect(const rt::DisplayList& coming) {
     if (coming.empty()) return;
     // What was expected before is no longer next, and may be long gone.
     expected_.clear();
+    const auto add = [&](const DrawOp& op, std::optional<int> octave) {
+        // What is made already needs only keeping until it shows.
+        if (!image_.isNull()) {
+            const auto key = Sprite::keyAhead(op, fitting(view_, image_.size()), image_.rect(), octave);
+            if (!key || cache_.touch(*key)) return;
+        }
+        expected_.push_back({op, octave});
+    };
     // In the order of need: what grows into place starts small.
     for (int octave = Sprite::kGrowingOctaves - 1; octave >= 0; --octave) {
         for (const DrawOp& op : coming) {
-            if (op.picture && op.picture->isRecorded()) expected_.push_back({op, octave});
+            if (op.picture && op.picture->isRecorded()) add(op, octave);
         }
     }
     for (const DrawOp& op : coming) {
-        if (op.drawing || op.picture) expected_.push_back({op, std::nullopt});
+        if (op.drawing || op.picture) add(op, std::nullopt);
     }
+}
+
+void FrameRenderer::forgetShown() {
+    if (expected_.empty()) return;
+    std::unordered_map<const void*, std::vector<const DrawOp*>> leaves;
+    for (const DrawOp& op : shown_) {
+        if (op.drawing || op.picture) leaves[sourceOf(op)].push_back(&op);
+    }
+    std::erase_if(expected_, [&](const Ahead& ahead) {
+        const auto found = leaves.find(sourceOf(ahead.leaf));
+        return found != leaves.end() &&
+               std::ranges::any_of(found->second, [&](const DrawOp* op) { return *op == ahead.leaf; });
+    });
 }
 
 void FrameRenderer::paintAhead(const rt::Matrix& toDevice, std::chrono::steady_clock::time_point start) {
@@ -137,8 +250,7 @@ void FrameRenderer::paintAhead(const rt::Matrix& toDevice, std::chrono::steady_c
     paintOnOneCore([&] {
         while (!expected_.empty() && std::chrono::steady_clock::now() - start < kPaintAheadUntil) {
             const Ahead& next = expected_.front();
-            next.octave ? Sprite::paintGrowing(cache_, next.leaf, toDevice, *next.octave)
-                        : Sprite::paintAhead(cache_, next.leaf, toDevice, image_.rect());
+            Sprite::paintAhead(cache_, next.leaf, toDevice, image_.rect(), next.octave);
             expected_.pop_front();
         }
     });

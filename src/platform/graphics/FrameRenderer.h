@@ -11,6 +11,8 @@
 
 namespace platform {
 
+class Damage;
+
 /// Keeps an image of the screen up to date, redrawing only where a frame differs from the one before.
 class FrameRenderer {
 public:
@@ -23,12 +25,37 @@ public:
     /// so that its first showing finds them made. It replaces what was expected before. What shows stays the
     /// same either way.
     void expect(const rt::DisplayList& coming);
+    /// What the raster cache holds.
+    std::size_t cachedBytes() const { return cache_.usedBytes(); }
 
 private:
     static constexpr std::size_t kCacheBytes = 35 << 20;
     /// A frame has 41 ms; painting ahead stops after this much of it. A raster may take many ms more.
     static constexpr std::chrono::milliseconds kPaintAheadUntil{20};
 
+    /// A cover that changes in every frame over most of the screen, such as a fade, would have all that lies
+    /// under it drawn again each time. While that stays the same, it is kept as an image of its own, which
+    /// the frame starts from instead of black.
+    struct Under {
+        QImage image;
+        rt::DisplayList list;  ///< The first ops of the frame's list, in whole ops of the top level.
+    };
+    /// A frame that changes less of the screen counts as one without a cover.
+    static constexpr double kCoverShare = 0.5;
+    /// Copying the image costs about 1 ms a frame, and a few ops, such as a backdrop, are as quick to draw.
+    static constexpr std::size_t kFewestUnder = 16;
+    /// After this many frames without one, the image under it is let go.
+    static constexpr int kFramesUncovered = 24;
+
+    /// Brings `under_` up to `list`, or starts or ends it. `damage` is what the frame changes.
+    void keepUnder(const rt::DisplayList& list, const Damage& damage, const rt::Matrix& toDevice);
+    /// Where the lowest op of the top level starts that covers much of the screen and differs from what was
+    /// shown; 0 if none does.
+    std::size_t coverIn(const rt::DisplayList& list, const rt::Matrix& toDevice) const;
+    void drawUnder(const std::vector<QRect>& strips, const rt::Matrix& toDevice);
+    /// What shows already as it was expected to stand is painted, and what would be painted for its growing
+    /// is past.
+    void forgetShown();
     void paintAhead(const rt::Matrix& toDevice, std::chrono::steady_clock::time_point start);
 
     struct Ahead {
@@ -42,6 +69,10 @@ private:
     QImage image_;
     rt::Rect view_;
     rt::DisplayList shown_;
+    std::optional<Under> under_;
+    int framesUncovered_ = 0;
+    /// What lay under the last cover moved as much as the cover, which is not worth an image.
+    std::size_t refused_ = 0;
 };
 
 /// The same picture the slow way, with nothing cached: what the renderer is checked against.

@@ -1,23 +1,49 @@
 #include "platform/graphics/RasterCache.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace platform {
 
 RasterPtr RasterCache::get(const Key& key, const std::function<Raster()>& make) {
-    if (const auto found = index_.find(key); found != index_.end()) {
-        entries_.splice(entries_.begin(), entries_, found->second);
-        return found->second->second;
+    if (const auto found = entries_.find(key); found != entries_.end()) {
+        requeue(found);
+        return found->second.raster;
     }
 
+    const auto start = std::chrono::steady_clock::now();
     auto raster = std::make_shared<const Raster>(make());
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     usedBytes_ += raster->bytes();
-    while (usedBytes_ > budgetBytes_ && !entries_.empty()) {
-        usedBytes_ -= entries_.back().second->bytes();
-        index_.erase(entries_.back().first);
-        entries_.pop_back();
+    while (usedBytes_ > budgetBytes_ && !queue_.empty()) {
+        const auto [standing, gone] = *queue_.begin();
+        floor_ = standing;
+        usedBytes_ -= gone->second.raster->bytes();
+        queue_.erase(queue_.begin());
+        entries_.erase(gone);
     }
-    entries_.emplace_front(key, raster);
-    index_[key] = entries_.begin();
-    return raster;
+    // In microseconds a kilobyte.
+    const double worth = std::max(ms * 1e3, 1.0) / std::max<double>(raster->bytes() >> 10, 1);
+    const auto entry = entries_.emplace(key, Entry{std::move(raster), worth, {}}).first;
+    queue(entry);
+    return entry->second.raster;
+}
+
+bool RasterCache::touch(const Key& key) {
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return false;
+    requeue(found);
+    return true;
+}
+
+void RasterCache::requeue(Entries::iterator entry) {
+    queue_.erase(entry->second.queued);
+    queue(entry);
+}
+
+void RasterCache::queue(Entries::iterator entry) {
+    entry->second.queued = queue_.emplace(floor_ + entry->second.worth, entry);
 }
 
 }  // namespace platform

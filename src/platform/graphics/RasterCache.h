@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,7 +11,9 @@ namespace platform {
 
 using RasterPtr = std::shared_ptr<const Raster>;
 
-/// Drawings and pictures as pixels, within a budget of bytes; what has been unused longest goes first.
+/// Drawings and pictures as pixels, within a budget of bytes. What goes first is what would be cheapest to
+/// make again for the bytes it frees, weighed against how long it has gone unused: a recorded picture costs
+/// several times as much a byte as a flat drawing, and is kept that much longer.
 class RasterCache {
 public:
     struct Key {
@@ -29,14 +30,31 @@ public:
     explicit RasterCache(std::size_t budgetBytes) : budgetBytes_(budgetBytes) {}
 
     RasterPtr get(const Key& key, const std::function<Raster()>& make);
+    /// Whether it holds that raster, which then counts as just used.
+    bool touch(const Key& key);
+    std::size_t usedBytes() const { return usedBytes_; }
 
 private:
-    using Entry = std::pair<Key, RasterPtr>;
+    struct Entry;
+    using Entries = std::map<Key, Entry>;
+    /// By how long each may stay; the earliest used first among equals.
+    using Queue = std::multimap<double, Entries::iterator>;
+
+    struct Entry {
+        RasterPtr raster;
+        double worth;  ///< The time it took to make, for each byte that it holds.
+        Queue::iterator queued;
+    };
+
+    void queue(Entries::iterator entry);
+    void requeue(Entries::iterator entry);
 
     std::size_t budgetBytes_;
     std::size_t usedBytes_ = 0;
-    std::list<Entry> entries_;  ///< Latest use first.
-    std::map<Key, std::list<Entry>::iterator> index_;
+    /// Rises to the standing of each entry that goes: a fresh entry outranks what has long been unused.
+    double floor_ = 0;
+    Entries entries_;
+    Queue queue_;
 };
 
 }  // namespace platform

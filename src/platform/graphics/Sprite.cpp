@@ -75,10 +75,14 @@ double resampledScale(const DrawOp& leaf, const Matrix& toDevice, double scale) 
 
 Sprite::Sprite(RasterCache& cache, const DrawOp& leaf, const Matrix& toDevice, const QRect& screen)
     : smooth_(leaf.smooth || !leaf.picture || leaf.picture->isRecorded()) {
+    const Choice choice = choose(leaf, toDevice, screen);
+    raster_ = cache.get(choice.key, [&] { return rasterize(leaf, choice.key); });
+    offset_ = choice.offset;
+    placement_ = choice.placement;
+}
+
+Sprite::Choice Sprite::choose(const DrawOp& leaf, const Matrix& toDevice, const QRect& screen) {
     const auto source = leaf.drawing ? std::shared_ptr<const void>(leaf.drawing) : leaf.picture;
-    const auto rasterFor = [&](const RasterCache::Key& key) {
-        return cache.get(key, [&] { return rasterize(leaf, key); });
-    };
     const Matrix m = toDevice * leaf.matrix;
     const rt::Rect own = leaf.drawing ? leaf.drawing->bounds() : leaf.picture->rect();
     const double ownArea = own.width * own.height;
@@ -91,29 +95,30 @@ Sprite::Sprite(RasterCache& cache, const DrawOp& leaf, const Matrix& toDevice, c
         const double grid = leaf.drawing && ownArea * std::abs(m.a * m.d) <= kMaxShiftedPixels ? 2 : 1;
         const double x = std::floor(m.tx * grid + 0.5) / grid;
         const double y = std::floor(m.ty * grid + 0.5) / grid;
-        offset_ = QPointF(std::floor(x), std::floor(y)).toPoint();
-        RasterCache::Key key{source, m.a, m.d, x - offset_->x(), y - offset_->y()};
-        if (scale > largest) key.window = windowFor(screen.translated(-*offset_));
-        raster_ = rasterFor(key);
-        return;
+        const QPoint offset = QPointF(std::floor(x), std::floor(y)).toPoint();
+        RasterCache::Key key{source, m.a, m.d, x - offset.x(), y - offset.y()};
+        if (scale > largest) key.window = windowFor(screen.translated(-offset));
+        return {key, offset, {}};
     }
 
     const double kept = resampledScale(leaf, toDevice, scale);
-    raster_ = rasterFor({source, kept, kept});
-    placement_ = m * Matrix::scaling(1 / kept, 1 / kept);
+    return {{source, kept, kept}, std::nullopt, m * Matrix::scaling(1 / kept, 1 / kept)};
 }
 
-void Sprite::paintAhead(RasterCache& cache, const DrawOp& leaf, const Matrix& toDevice, const QRect& screen) {
-    const Sprite resting(cache, leaf, toDevice, screen);
-}
-
-void Sprite::paintGrowing(RasterCache& cache, const DrawOp& leaf, const Matrix& toDevice, int octave) {
-    if (!leaf.picture || !leaf.picture->isRecorded()) return;
+std::optional<RasterCache::Key> Sprite::keyAhead(const DrawOp& leaf, const Matrix& toDevice,
+                                                 const QRect& screen, std::optional<int> octave) {
+    if (!octave) return choose(leaf, toDevice, screen).key;
+    if (!leaf.picture || !leaf.picture->isRecorded()) return std::nullopt;
     const Matrix m = toDevice * leaf.matrix;
     const double scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
-    const double kept = resampledScale(leaf, toDevice, std::ldexp(scale, -octave));
-    const RasterCache::Key key{leaf.picture, kept, kept};
-    cache.get(key, [&] { return rasterize(leaf, key); });
+    const double kept = resampledScale(leaf, toDevice, std::ldexp(scale, -*octave));
+    return RasterCache::Key{leaf.picture, kept, kept};
+}
+
+void Sprite::paintAhead(RasterCache& cache, const DrawOp& leaf, const Matrix& toDevice, const QRect& screen,
+                        std::optional<int> octave) {
+    if (const auto key = keyAhead(leaf, toDevice, screen, octave))
+        cache.get(*key, [&] { return rasterize(leaf, *key); });
 }
 
 void Sprite::draw(const Canvas& canvas, double alpha) const {

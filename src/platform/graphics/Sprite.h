@@ -15,18 +15,27 @@ public:
     /// A recorded picture that grows into place is resampled from rasters of this many octaves below its own.
     static constexpr int kGrowingOctaves = 5;
 
-    /// Makes ahead of time the raster that the leaf needs where it stands.
+    /// The raster that the leaf needs where it stands; or, with an octave, for a recorded picture, the one
+    /// that it is resampled from while it grows through that octave below where it stands, 0 being the
+    /// nearest. None for a leaf of another kind.
+    static std::optional<RasterCache::Key> keyAhead(const rt::DrawOp& leaf, const rt::Matrix& toDevice,
+                                                    const QRect& screen, std::optional<int> octave);
+    /// Makes that raster ahead of time.
     static void paintAhead(RasterCache& cache, const rt::DrawOp& leaf, const rt::Matrix& toDevice,
-                           const QRect& screen);
-    /// For a recorded picture, the raster that it is resampled from while it grows through that octave below
-    /// where it stands, 0 being the nearest.
-    static void paintGrowing(RasterCache& cache, const rt::DrawOp& leaf, const rt::Matrix& toDevice,
-                             int octave);
+                           const QRect& screen, std::optional<int> octave);
 
     bool covers(const QRect& area) const { return offset_ && raster_->covers(area, *offset_); }
     void draw(const Canvas& canvas, double alpha) const;
 
 private:
+    struct Choice {
+        RasterCache::Key key;
+        std::optional<QPoint> offset;
+        rt::Matrix placement;
+    };
+
+    static Choice choose(const rt::DrawOp& leaf, const rt::Matrix& toDevice, const QRect& screen);
+
     RasterPtr raster_;
     std::optional<QPoint> offset_;  ///< When the raster is copied pixel for pixel.
     rt::Matrix placement_;          ///< When it is resampled.

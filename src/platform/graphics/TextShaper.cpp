@@ -7,6 +7,8 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <memory>
 #include <utility>
 
 #include "platform/graphics/QtDrawing.h"
@@ -68,7 +70,7 @@ QPainterPath clockwise(const QPainterPath& glyph) {
     return area < 0 ? glyph.toReversed() : glyph;
 }
 
-class TextDrawing : public QtDrawing {
+class TextDrawing : public QtDrawing, public std::enable_shared_from_this<TextDrawing> {
 public:
     TextDrawing(QPainterPath letters, const rt::TextStyle& style, const rt::Rect& box)
         : letters_(std::move(letters)), style_(style) {
@@ -80,13 +82,29 @@ public:
     bool contains(rt::Point point) const override { return bounds_.contains(point); }
 
     void paint(QPainter& painter) const override {
-        if (style_.outlineWidth > 0)
-            painter.fillPath(grown(letters_, style_.outlineWidth), QColor::fromRgb(style_.outlineColor));
+        if (style_.outlineWidth > 0) painter.fillPath(outline(), QColor::fromRgb(style_.outlineColor));
         painter.fillPath(letters_, QColor::fromRgb(style_.color));
     }
 
 private:
+    /// Text that grows or shrinks is painted at many scales within a few frames, so the last few outlines are
+    /// kept; all of them would take MBs. Painting is done on one thread.
+    const QPainterPath& outline() const {
+        constexpr std::size_t kKept = 16;
+        static std::deque<std::weak_ptr<const TextDrawing>> kept;
+        if (outline_.isEmpty()) {
+            outline_ = grown(letters_, style_.outlineWidth);
+            kept.push_back(weak_from_this());
+            if (kept.size() > kKept) {
+                if (const auto oldest = kept.front().lock()) oldest->outline_ = {};
+                kept.pop_front();
+            }
+        }
+        return outline_;
+    }
+
     QPainterPath letters_;
+    mutable QPainterPath outline_;
     rt::TextStyle style_;
 };
 

@@ -20,4 +20,14 @@ void reuseFreedMemory() {
     std::free(stretch);
 }
 
+void giveBackFreedMemory() {
+    malloc_trim(0);
+}
+
+void HeapKeeper::afterFrame(bool sceneLeft) {
+    if (!sceneLeft && ++framesSince_ < kFramesBetween) return;
+    framesSince_ = 0;
+    giveBackFreedMemory();
+}
+
 }  // namespace platform

@@ -41,6 +41,7 @@ void GameWindow::present() {
     for (const QRect& changed : renderer_.render(player_->record(), player_->visibleArea(), target.size())) {
         update(toWidget.mapRect(QRectF(changed.translated(target.topLeft()))).toAlignedRect());
     }
+    heap_.afterFrame(player_->takeLetGo());
 }
 
 QRect GameWindow::screenPixels() const {

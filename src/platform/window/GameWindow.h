@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "platform/graphics/FrameRenderer.h"
+#include "platform/system/Heap.h"
 #include "runtime/Signal.h"
 
 namespace rt {
@@ -48,6 +49,7 @@ private:
     void type(const QString& text);
 
     FrameRenderer renderer_;
+    HeapKeeper heap_;
     QSize screen_;
     rt::Player* player_ = nullptr;
 };

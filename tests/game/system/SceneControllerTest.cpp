@@ -101,10 +101,14 @@ protected:
 
 TEST_F(SceneControllerTest, SwapsUnderTheClosedCurtainAndStartsAfterTheGate) {
     scenes().toScene(GameScene);
+    rt::player().takeLetGo();
     tick(7);
     EXPECT_THAT(takeCalls(), ElementsAre("T remove"));
+    EXPECT_FALSE(rt::player().takeLetGo());
     tick();
     EXPECT_THAT(takeCalls(), ElementsAre("T delete", "G new"));
+    // The host may give the old scene's memory back.
+    EXPECT_TRUE(rt::player().takeLetGo());
     EXPECT_EQ(main().children().back(), scenes().loading);
     tick(12);
     EXPECT_THAT(calls, IsEmpty());
