@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kCompareEvery = 97;  // Ticks; a prime, so that it keeps step with no animation.
 constexpr std::size_t kWorstListed = 8;
+constexpr double kSlowMs = 8;
 
 struct Frame {
     std::string place;
@@ -72,7 +73,13 @@ private:
     QString shotDir_;
     std::vector<double> times_;                           ///< Of the frames outside the curtain.
     std::vector<Frame> slowest_;                          ///< Of each case.
-    std::map<std::string, Frame> slowestOn_;              ///< On each stage and screen.
+    /// Of the frames on one stage or screen.
+    struct Screen {
+        Frame slowest{};
+        int frames = 0, slow = 0;  ///< Slow: over the 99th percentile's target.
+        double ms = 0;
+    };
+    std::map<std::string, Screen> screens_;
     Frame slowestBeforeStage_{}, slowestBeforeOthers_{};  ///< Under the curtain.
     double cachedMs_ = 0, vectorMs_ = 0;                  ///< Sums over the compared frames.
     int compared_ = 0;
@@ -108,7 +115,11 @@ void FrameMeter::play(const playtest::Case& walkthrough) {
         const bool isStage = scene == game::SceneClass::GameScene;
         keepSlower(isStage ? slowestBeforeStage_ : slowestBeforeOthers_, std::exchange(curtained, {}));
         times_.push_back(frame.ms());
-        keepSlower(slowestOn_[screenOf(playthrough.main(), scene)], frame);
+        Screen& screen = screens_[screenOf(playthrough.main(), scene)];
+        keepSlower(screen.slowest, frame);
+        ++screen.frames;
+        screen.slow += frame.ms() > kSlowMs;
+        screen.ms += frame.ms();
         if (frame.ms() <= slowest.ms()) return;
         slowest = frame;
         if (!shotDir_.isEmpty()) slowestImage = renderer.image().copy();
@@ -157,7 +168,7 @@ void FrameMeter::print() {
     printFigure("99th-percentile frame",
                 fixed(percentile) + " ms; median " + fixed(times_[times_.size() / 2], 2) + " ms; " +
                     std::to_string(times_.size()) + " frames",
-                "8 ms", percentile <= 8);
+                "8 ms", percentile <= kSlowMs);
     printFigure("Worst frame outside the curtain", fixed(times_.back()) + " ms", "under 41 ms",
                 times_.back() < 41);
     printFigure("Building a stage under the curtain", fixed(slowestBeforeStage_.ms()) + " ms", "100 ms",
@@ -169,12 +180,13 @@ void FrameMeter::print() {
     };
     std::printf("\nThe slowest frames, one from a case:\n");
     std::for_each_n(slowest_.begin(), std::min(slowest_.size(), kWorstListed), list);
-    std::printf("The slowest frame on each stage and screen:\n");
-    std::vector<std::pair<std::string, Frame>> screens(slowestOn_.begin(), slowestOn_.end());
-    std::ranges::sort(screens, std::greater(), [](const auto& screen) { return screen.second.ms(); });
-    for (const auto& [screen, frame] : screens) {
-        std::printf("%-28s", screen.c_str());
-        list(frame);
+    std::printf("Each stage and screen: its frames over %.0f ms, its mean, and its slowest frame:\n", kSlowMs);
+    std::vector<std::pair<std::string, Screen>> screens(screens_.begin(), screens_.end());
+    std::ranges::sort(screens, std::greater(), [](const auto& screen) { return screen.second.slowest.ms(); });
+    for (const auto& [name, screen] : screens) {
+        std::printf("%-24s %5.1f %% %5.2f ms", name.c_str(), 100.0 * screen.slow / screen.frames,
+                    screen.ms / screen.frames);
+        list(screen.slowest);
     }
     std::printf("Under the curtain, before a stage and before another scene:\n");
     list(slowestBeforeStage_);
