@@ -357,8 +357,7 @@ inline Octet sampleAt(const Pixel* pixels, int pitch, const Octet& at, Octet acr
 
 Raster::Samples Raster::sampleUpright(const Mapping& mapping, int left, int top, const Reach& reach) const {
     // All lanes of a row read the same one or two rows of the raster, from one tile or two side by side; each
-    // picks its pair of pixels from those rows. Where the next row of the device starts in the same place or
-    // one pixel lower, what was mixed across is mixed again.
+    // picks its pair of pixels from those rows.
     const Octet u = mapping.u.lanes(left, top);
     const Places columns(u, Octet{}, *this, mapping, false);
     const Octet placeInRow = columns.wholeU - static_cast<Pixel>(reach.firstColumn * kTile);
@@ -382,39 +381,29 @@ Raster::Samples Raster::sampleUpright(const Mapping& mapping, int left, int top,
         return mixedAcross(lefts, rights, toRight);
     };
 
-    // The rows of the raster that the tile's rows start in, which are inside. Each is mixed across once, into
-    // a table, when there are few enough; otherwise for each row of the device. Neither waits on a guess.
+    // Where the next row of the device starts in the same row of the raster or the one below, what was mixed
+    // across is used again.
+    Samples samples;
     const Pixel height = rows_ * kTile << Mapping::kBits;
-    int rows[kTile];
-    int firstRow = rows_ * kTile, lastRow = -1;
-    Samples samples, downs;
+    int upperRow = -2;
+    Spread upper{}, lower{};
     for (int y = 0; y < kTile; ++y) {
         const auto v = static_cast<Pixel>(mapping.v(left, top + y));
-        rows[y] = v < height ? static_cast<int>(v >> Mapping::kBits) : -1;
-        downs[y] = octet::all(v >> 8 & mapping.fractionMask);
-        if (rows[y] >= 0) firstRow = std::min(firstRow, rows[y]), lastRow = std::max(lastRow, rows[y]);
-    }
-    // The row after the last one comes from the last tile's repeated row.
-    const auto rowAt = [&](int row) {
-        const int tileRow = std::min(row / kTile, rows_ - 1);
-        return rowMixed(tileRow, row - tileRow * kTile);
-    };
-    constexpr int kMixedRows = 2 * kTile;
-    if (lastRow - firstRow < kMixedRows - 1) {
-        Spread mixedRows[kMixedRows];
-        for (int row = firstRow; row <= lastRow + 1; ++row) mixedRows[row - firstRow] = rowAt(row);
-        for (int y = 0; y < kTile; ++y) {
-            const int at = std::max(rows[y] - firstRow, 0);
-            samples[y] = mixedDown(mixedRows[at], mixedRows[at + 1], weightsOf(downs[y]));
+        if (v >= height) {
+            samples[y] = Octet{};  // What falls outside is clear.
+            continue;
         }
-    } else {
-        for (int y = 0; y < kTile; ++y) {
-            const int row = std::max(rows[y], 0);
-            samples[y] = mixedDown(rowAt(row), rowAt(row + 1), weightsOf(downs[y]));
+        const int row = static_cast<int>(v >> Mapping::kBits), tileRow = row / kTile, rowInBlock = row % kTile;
+        if (row == upperRow + 1) {
+            upper = lower;
+            lower = rowMixed(tileRow, rowInBlock + 1);
+        } else if (row != upperRow) {
+            upper = rowMixed(tileRow, rowInBlock);
+            lower = rowMixed(tileRow, rowInBlock + 1);
         }
+        upperRow = row;
+        samples[y] = mixedDown(upper, lower, weightsOf(octet::all(v >> 8 & mapping.fractionMask))) & columns.inside;
     }
-    // What falls outside is clear.
-    for (int y = 0; y < kTile; ++y) samples[y] &= columns.inside & (rows[y] < 0 ? Octet{} : ~Octet{});
     return samples;
 }
 
