@@ -115,6 +115,17 @@ void paintTestArt(const Canvas& canvas) {
     }
 }
 
+void paintNoise(const Canvas& canvas) {
+    const QRect& area = canvas.area();
+    std::uint32_t noise = 777;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            noise = noise * 1664525 + 1013904223;
+            *canvas.at(x, y) = premultiplied(noise >> 8, noise >> 24);
+        }
+    }
+}
+
 /// A ground that shows through what is not opaque.
 void paintGround(const Canvas& canvas) {
     const QRect& area = canvas.area();
@@ -160,10 +171,10 @@ void expectSame(const QRect& area, Draw draw, Expect expect, const std::string& 
     }
 }
 
-TEST(RasterTest, ResamplingAndCopyingGiveWhatThePlainWayGives) {
-    const QRect box(-13, 7, 157, 91);
-    const Raster raster(box, paintTestArt);
-    const plain::Painting painting(box, paintTestArt);
+/// Over a table of ways of drawing the raster.
+void expectSameDrawing(const QRect& box, void (*paint)(const Canvas&)) {
+    const Raster raster(box, paint);
+    const plain::Painting painting(box, paint);
     const QRect device(-40, -30, 260, 190);
 
     const auto turned = [&](double degrees, double scaleX, double scaleY, double x, double y) {
@@ -192,8 +203,8 @@ TEST(RasterTest, ResamplingAndCopyingGiveWhatThePlainWayGives) {
     for (const auto& [name, place] : places) {
         for (const bool smooth : {true, false}) {
             for (const double alpha : {1.0, 0.6, 0.02}) {
-                const std::string what = std::string(name) + (smooth ? ", smooth" : ", sharp") + ", at alpha " +
-                                         std::to_string(alpha);
+                const std::string what = std::to_string(box.width()) + " wide, " + name +
+                                         (smooth ? ", smooth" : ", sharp") + ", at alpha " + std::to_string(alpha);
                 expectSame(
                     device, [&](const Canvas& canvas) { raster.resample(canvas, place, alpha, smooth); },
                     [&](const Canvas& canvas) { painting.resample(canvas, place, alpha, smooth); }, what);
@@ -205,9 +216,15 @@ TEST(RasterTest, ResamplingAndCopyingGiveWhatThePlainWayGives) {
             expectSame(
                 device, [&](const Canvas& canvas) { raster.draw(canvas, offset, alpha); },
                 [&](const Canvas& canvas) { painting.draw(canvas, offset, alpha); },
-                "copied at " + std::to_string(offset.x()) + ", " + std::to_string(offset.y()));
+                std::to_string(box.width()) + " wide, copied at " + std::to_string(offset.x()) + ", " + std::to_string(offset.y()));
         }
     }
+}
+
+TEST(RasterTest, ResamplingAndCopyingGiveWhatThePlainWayGives) {
+    // Large enough for every way of sampling, and too small for some.
+    for (const QRect& box : {QRect(-13, 7, 157, 91), QRect(5, 3, 19, 13)})
+        expectSameDrawing(box, box.width() > 40 ? paintTestArt : paintNoise);
 }
 
 }  // namespace
