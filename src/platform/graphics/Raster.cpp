@@ -5,6 +5,9 @@
 #include <bit>
 #include <cmath>
 #include <unordered_map>
+#ifdef __AVX2__
+#include <immintrin.h>
+#endif
 
 #include "platform/graphics/Octet.h"
 
@@ -346,8 +349,18 @@ inline Octet sampleAt(const Pixel* pixels, int pitch, const Octet& at, Octet acr
     };
     const auto [upperA, upperB] = halves(upper);
     const auto [lowerA, lowerB] = halves(lower);
+#ifdef __AVX2__
+    // One instruction each, where the compiler would take three.
+    const auto lefts = [](Octet a, Octet b) {
+        return Octet(_mm256_shuffle_ps(__m256(a), __m256(b), _MM_SHUFFLE(2, 0, 2, 0)));
+    };
+    const auto rights = [](Octet a, Octet b) {
+        return Octet(_mm256_shuffle_ps(__m256(a), __m256(b), _MM_SHUFFLE(3, 1, 3, 1)));
+    };
+#else
     const auto lefts = [](Octet a, Octet b) { return __builtin_shufflevector(a, b, 0, 2, 8, 10, 4, 6, 12, 14); };
     const auto rights = [](Octet a, Octet b) { return __builtin_shufflevector(a, b, 1, 3, 9, 11, 5, 7, 13, 15); };
+#endif
     const octet::Wide toRight = weightsOf(across);
     return mixedDown(mixedAcross(lefts(upperA, upperB), rights(upperA, upperB), toRight),
                      mixedAcross(lefts(lowerA, lowerB), rights(lowerA, lowerB), toRight), weightsOf(down));
