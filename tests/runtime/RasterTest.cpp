@@ -97,7 +97,7 @@ Pixel premultiplied(unsigned rgb, unsigned alpha) {
     return pixel;
 }
 
-/// Flat areas opaque and not, gradients, noise and nothing, in tiles and across them.
+/// Flat areas opaque and not, gradients, noise and nothing, in tiles and across them; only noise when small.
 void paintTestArt(const Canvas& canvas) {
     const QRect& area = canvas.area();
     std::uint32_t noise = 12345;
@@ -105,23 +105,14 @@ void paintTestArt(const Canvas& canvas) {
         for (int x = area.left(); x <= area.right(); ++x) {
             noise = noise * 1664525 + 1013904223;
             const int across = x - area.left(), down = y - area.top();
+            const Pixel noisy = premultiplied(noise >> 8, noise >> 24);
             Pixel pixel = 0;
-            if (across < 40) pixel = down < 50 ? 0xff3080c0 : premultiplied(0xe02060, 128);
+            if (area.width() < 40) pixel = noisy;
+            else if (across < 40) pixel = down < 50 ? 0xff3080c0 : premultiplied(0xe02060, 128);
             else if (across < 90) pixel = premultiplied(0x102030 + across * 0x020103, std::min(255, 3 * down + 20));
-            else if (across < 110 && down > 20) pixel = premultiplied(noise >> 8, noise >> 24);
+            else if (across < 110 && down > 20) pixel = noisy;
             else if (down > 60) pixel = 0xff000000 | (down * 2) << 16 | across;
             *canvas.at(x, y) = pixel;
-        }
-    }
-}
-
-void paintNoise(const Canvas& canvas) {
-    const QRect& area = canvas.area();
-    std::uint32_t noise = 777;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            noise = noise * 1664525 + 1013904223;
-            *canvas.at(x, y) = premultiplied(noise >> 8, noise >> 24);
         }
     }
 }
@@ -172,9 +163,9 @@ void expectSame(const QRect& area, Draw draw, Expect expect, const std::string& 
 }
 
 /// Over a table of ways of drawing the raster.
-void expectSameDrawing(const QRect& box, void (*paint)(const Canvas&)) {
-    const Raster raster(box, paint);
-    const plain::Painting painting(box, paint);
+void expectSameDrawing(const QRect& box) {
+    const Raster raster(box, paintTestArt);
+    const plain::Painting painting(box, paintTestArt);
     const QRect device(-40, -30, 260, 190);
 
     const auto turned = [&](double degrees, double scaleX, double scaleY, double x, double y) {
@@ -224,7 +215,7 @@ void expectSameDrawing(const QRect& box, void (*paint)(const Canvas&)) {
 TEST(RasterTest, ResamplingAndCopyingGiveWhatThePlainWayGives) {
     // Large enough for every way of sampling, and too small for some.
     for (const QRect& box : {QRect(-13, 7, 157, 91), QRect(5, 3, 19, 13)})
-        expectSameDrawing(box, box.width() > 40 ? paintTestArt : paintNoise);
+        expectSameDrawing(box);
 }
 
 }  // namespace
