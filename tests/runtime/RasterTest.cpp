@@ -7,7 +7,8 @@
 namespace platform {
 namespace {
 
-// The drawing of a raster, one pixel at a time in the plainest way: what the fast paths must give, bit for bit.
+// The drawing of a raster, one pixel at a time in the plainest way: what the fast paths must give, bit for
+// bit.
 namespace plain {
 
 constexpr int kTile = kPixelsAtOnce;
@@ -41,7 +42,8 @@ struct Painting {
     Layer pixels;
 
     Painting(const QRect& box, const std::function<void(const Canvas&)>& paint)
-        : tiles(box.topLeft() - QPoint(1, 1), QSize((box.width() / kTile + 1) * kTile, (box.height() / kTile + 1) * kTile)),
+        : tiles(box.topLeft() - QPoint(1, 1),
+                QSize((box.width() / kTile + 1) * kTile, (box.height() / kTile + 1) * kTile)),
           pixels(tiles.adjusted(0, 0, 1, 1)) {
         paint(pixels.part(box));
     }
@@ -66,7 +68,8 @@ struct Painting {
         const auto fixed = [](double value) { return std::llround(value * 65536); };
         const rt::Point start = m.map(rt::Point{0.5, 0.5});
         const double toCenter = smooth ? 0.5 : 0;
-        const std::int64_t startU = fixed(start.x - tiles.x() - toCenter), startV = fixed(start.y - tiles.y() - toCenter);
+        const std::int64_t startU = fixed(start.x - tiles.x() - toCenter),
+                           startV = fixed(start.y - tiles.y() - toCenter);
         const std::int64_t uPerX = fixed(m.a), uPerY = fixed(m.c), vPerX = fixed(m.b), vPerY = fixed(m.d);
         const unsigned fractionMask = smooth ? 0xff : 0;
 
@@ -76,7 +79,8 @@ struct Painting {
                 // Places wrap round at 32 bits, and what falls outside is clear.
                 const auto u = static_cast<std::uint32_t>(startU + uPerX * x + uPerY * y);
                 const auto v = static_cast<std::uint32_t>(startV + vPerX * x + vPerY * y);
-                if (u >= std::uint32_t(tiles.width()) << 16 || v >= std::uint32_t(tiles.height()) << 16) continue;
+                if (u >= std::uint32_t(tiles.width()) << 16 || v >= std::uint32_t(tiles.height()) << 16)
+                    continue;
                 const std::int64_t left = u >> 16, top = v >> 16;
                 const unsigned across = u >> 8 & fractionMask, down = v >> 8 & fractionMask;
                 const Pixel upper = mix(at(left, top), at(left + 1, top), across);
@@ -107,11 +111,16 @@ void paintTestArt(const Canvas& canvas) {
             const int across = x - area.left(), down = y - area.top();
             const Pixel noisy = premultiplied(noise >> 8, noise >> 24);
             Pixel pixel = 0;
-            if (area.width() < 40) pixel = noisy;
-            else if (across < 40) pixel = down < 50 ? 0xff3080c0 : premultiplied(0xe02060, 128);
-            else if (across < 90) pixel = premultiplied(0x102030 + across * 0x020103, std::min(255, 3 * down + 20));
-            else if (across < 110 && down > 20) pixel = noisy;
-            else if (down > 60) pixel = 0xff000000 | (down * 2) << 16 | across;
+            if (area.width() < 40)
+                pixel = noisy;
+            else if (across < 40)
+                pixel = down < 50 ? 0xff3080c0 : premultiplied(0xe02060, 128);
+            else if (across < 90)
+                pixel = premultiplied(0x102030 + across * 0x020103, std::min(255, 3 * down + 20));
+            else if (across < 110 && down > 20)
+                pixel = noisy;
+            else if (down > 60)
+                pixel = 0xff000000 | (down * 2) << 16 | across;
             *canvas.at(x, y) = pixel;
         }
     }
@@ -121,7 +130,8 @@ void paintTestArt(const Canvas& canvas) {
 void paintGround(const Canvas& canvas) {
     const QRect& area = canvas.area();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) *canvas.at(x, y) = premultiplied(x * 0x030507 + y * 0x0b0301, (x ^ y) & 1 ? 255 : 90);
+        for (int x = area.left(); x <= area.right(); ++x)
+            *canvas.at(x, y) = premultiplied(x * 0x030507 + y * 0x0b0301, (x ^ y) & 1 ? 255 : 90);
     }
 }
 
@@ -156,9 +166,10 @@ void expectSame(const QRect& area, Draw draw, Expect expect, const std::string& 
     }
     for (const Layer* layer : {&whole, &pieces}) {
         const Difference difference = differenceOf(expected, *layer);
-        EXPECT_EQ(difference.count, 0) << what << (layer == &whole ? ", whole" : ", in pieces") << ": first at "
-                                       << difference.first.x() << ", " << difference.first.y() << " 0x" << std::hex
-                                       << difference.got << " for 0x" << difference.expected;
+        EXPECT_EQ(difference.count, 0)
+            << what << (layer == &whole ? ", whole" : ", in pieces") << ": first at " << difference.first.x()
+            << ", " << difference.first.y() << " 0x" << std::hex << difference.got << " for 0x"
+            << difference.expected;
     }
 }
 
@@ -195,7 +206,8 @@ void expectSameDrawing(const QRect& box) {
         for (const bool smooth : {true, false}) {
             for (const double alpha : {1.0, 0.6, 0.02}) {
                 const std::string what = std::to_string(box.width()) + " wide, " + name +
-                                         (smooth ? ", smooth" : ", sharp") + ", at alpha " + std::to_string(alpha);
+                                         (smooth ? ", smooth" : ", sharp") + ", at alpha " +
+                                         std::to_string(alpha);
                 expectSame(
                     device, [&](const Canvas& canvas) { raster.resample(canvas, place, alpha, smooth); },
                     [&](const Canvas& canvas) { painting.resample(canvas, place, alpha, smooth); }, what);
@@ -207,15 +219,15 @@ void expectSameDrawing(const QRect& box) {
             expectSame(
                 device, [&](const Canvas& canvas) { raster.draw(canvas, offset, alpha); },
                 [&](const Canvas& canvas) { painting.draw(canvas, offset, alpha); },
-                std::to_string(box.width()) + " wide, copied at " + std::to_string(offset.x()) + ", " + std::to_string(offset.y()));
+                std::to_string(box.width()) + " wide, copied at " + std::to_string(offset.x()) + ", " +
+                    std::to_string(offset.y()));
         }
     }
 }
 
 TEST(RasterTest, ResamplingAndCopyingGiveWhatThePlainWayGives) {
     // Large enough for every way of sampling, and too small for some.
-    for (const QRect& box : {QRect(-13, 7, 157, 91), QRect(5, 3, 19, 13)})
-        expectSameDrawing(box);
+    for (const QRect& box : {QRect(-13, 7, 157, 91), QRect(5, 3, 19, 13)}) expectSameDrawing(box);
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ template <class Change>
     const int left = count - i;
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i wanted = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), lanes);
-    const Octet rest = change(i, Octet(_mm256_maskload_epi32(reinterpret_cast<const int*>(pixels + i), wanted)));
+    const Octet rest =
+        change(i, Octet(_mm256_maskload_epi32(reinterpret_cast<const int*>(pixels + i), wanted)));
     char* to = reinterpret_cast<char*>(pixels + i);
     __m128i part = _mm256_castsi256_si128(__m256i(rest));
     if (left & 4) {

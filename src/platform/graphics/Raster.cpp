@@ -218,7 +218,8 @@ void Raster::resample(const Canvas& canvas, const rt::Matrix& toDevice, double a
             const Canvas part = partAt(left, top);
             const QSize size = part.area().size();
             const bool isWhole = size == QSize(kTile, kTile);
-            const auto reach = reachOf(mapping, left, top, isWhole ? ofTile : extentOf(mapping, size.width(), size.height()));
+            const auto reach = reachOf(mapping, left, top,
+                                       isWhole ? ofTile : extentOf(mapping, size.width(), size.height()));
             if (!reach) continue;
             if (const auto flat = flatUnder(*reach)) {
                 layFlat(part, weight, *flat);
@@ -231,7 +232,8 @@ void Raster::resample(const Canvas& canvas, const rt::Matrix& toDevice, double a
             const Samples samples = sample(mapping, left, top, reach);
             Octet common = ~Octet{};
             for (const Octet& row : samples) common &= row;
-            lay(partAt(left, top), weight, octet::isZero(~common >> 24), [&](int, int y) { return samples[y]; });
+            lay(partAt(left, top), weight, octet::isZero(~common >> 24),
+                [&](int, int y) { return samples[y]; });
         }
     }
 }
@@ -239,7 +241,8 @@ void Raster::resample(const Canvas& canvas, const rt::Matrix& toDevice, double a
 Raster::Extent Raster::extentOf(const Mapping& mapping, int width, int height) {
     const auto of = [&](const Mapping::Axis& axis) {
         const std::int64_t across = axis.perX * (width - 1), down = axis.perY * (height - 1);
-        return std::pair(std::min(across, {}) + std::min(down, {}), std::max(across, {}) + std::max(down, {}));
+        return std::pair(std::min(across, {}) + std::min(down, {}),
+                         std::max(across, {}) + std::max(down, {}));
     };
     const auto [lowU, highU] = of(mapping.u);
     const auto [lowV, highV] = of(mapping.v);
@@ -249,14 +252,17 @@ Raster::Extent Raster::extentOf(const Mapping& mapping, int width, int height) {
 inline std::optional<Raster::Reach> Raster::reachOf(const Mapping& mapping, int left, int top,
                                                     const Extent& extent) const {
     const std::int64_t u = mapping.u(left, top), v = mapping.v(left, top);
-    const std::int64_t leftmost = (u + extent.lowU) >> Mapping::kBits, rightmost = (u + extent.highU) >> Mapping::kBits;
-    const std::int64_t topmost = (v + extent.lowV) >> Mapping::kBits, bottommost = (v + extent.highV) >> Mapping::kBits;
+    const std::int64_t leftmost = (u + extent.lowU) >> Mapping::kBits,
+                       rightmost = (u + extent.highU) >> Mapping::kBits;
+    const std::int64_t topmost = (v + extent.lowV) >> Mapping::kBits,
+                       bottommost = (v + extent.highV) >> Mapping::kBits;
     const std::int64_t lastX = columns_ * kTile - 1, lastY = rows_ * kTile - 1;
     if (rightmost < 0 || bottommost < 0 || leftmost > lastX || topmost > lastY) return std::nullopt;
     const auto tileOf = [](std::int64_t place, std::int64_t last) {
         return static_cast<int>(std::clamp<std::int64_t>(place, 0, last)) / kTile;
     };
-    return Reach{tileOf(leftmost, lastX), tileOf(rightmost, lastX), tileOf(topmost, lastY), tileOf(bottommost, lastY),
+    return Reach{tileOf(leftmost, lastX), tileOf(rightmost, lastX), tileOf(topmost, lastY),
+                 tileOf(bottommost, lastY),
                  leftmost < 0 || topmost < 0 || rightmost > lastX || bottommost > lastY};
 }
 
@@ -282,7 +288,8 @@ struct Raster::Places {
 
     /// Unless `isInside`, what falls outside comes from the clear rim.
     Places(Octet u, Octet v, const Raster& raster, const Mapping& mapping, bool isInside) {
-        const Pixel width = raster.columns_ * kTile << Mapping::kBits, height = raster.rows_ * kTile << Mapping::kBits;
+        const Pixel width = raster.columns_ * kTile << Mapping::kBits,
+                    height = raster.rows_ * kTile << Mapping::kBits;
         inside = isInside ? ~Octet{} : Octet((u < width) & (v < height));
         const Octet placeU = u & inside, placeV = v & inside;
         wholeU = placeU >> Mapping::kBits;
@@ -294,7 +301,8 @@ struct Raster::Places {
 
 Raster::Samples Raster::sample(const Mapping& mapping, int left, int top, const Reach& reach) const {
     const bool isUpright = mapping.u.perY == 0 && mapping.v.perX == 0;
-    if (isUpright && reach.lastColumn - reach.firstColumn < 2) return sampleUpright(mapping, left, top, reach);
+    if (isUpright && reach.lastColumn - reach.firstColumn < 2)
+        return sampleUpright(mapping, left, top, reach);
     if (reach.lastColumn - reach.firstColumn < 4 && reach.lastRow - reach.firstRow < 4 && columns_ >= 4 &&
         rows_ >= 4)
         return sampleNear(mapping, left, top, reach);
@@ -303,8 +311,8 @@ Raster::Samples Raster::sample(const Mapping& mapping, int left, int top, const 
 
 namespace {
 
-// A bilinear sample is `mix(mix(upperLeft, upperRight, across), mix(lowerLeft, lowerRight, across), down)`; here
-// the channels stay apart between the two steps.
+// A bilinear sample is `mix(mix(upperLeft, upperRight, across), mix(lowerLeft, lowerRight, across), down)`;
+// here the channels stay apart between the two steps.
 
 /// Every other channel, with room for a product, as `octet::mix` keeps them.
 struct Spread {
@@ -326,7 +334,8 @@ inline Spread mixedAcross(Octet lefts, Octet rights, octet::Wide toRight) {
 }
 
 inline Octet mixedDown(const Spread& upper, const Spread& lower, octet::Wide toLower) {
-    return Octet(mixed(upper.even, lower.even, toLower) >> 8 | (mixed(upper.odd, lower.odd, toLower) & 0xff00));
+    return Octet(mixed(upper.even, lower.even, toLower) >> 8 |
+                 (mixed(upper.odd, lower.odd, toLower) & 0xff00));
 }
 
 /// The bilinear sample from the pixels at `at[lane]` among `pixels`, with their right and lower neighbours.
@@ -358,8 +367,12 @@ inline Octet sampleAt(const Pixel* pixels, int pitch, const Octet& at, Octet acr
         return Octet(_mm256_shuffle_ps(__m256(a), __m256(b), _MM_SHUFFLE(3, 1, 3, 1)));
     };
 #else
-    const auto lefts = [](Octet a, Octet b) { return __builtin_shufflevector(a, b, 0, 2, 8, 10, 4, 6, 12, 14); };
-    const auto rights = [](Octet a, Octet b) { return __builtin_shufflevector(a, b, 1, 3, 9, 11, 5, 7, 13, 15); };
+    const auto lefts = [](Octet a, Octet b) {
+        return __builtin_shufflevector(a, b, 0, 2, 8, 10, 4, 6, 12, 14);
+    };
+    const auto rights = [](Octet a, Octet b) {
+        return __builtin_shufflevector(a, b, 1, 3, 9, 11, 5, 7, 13, 15);
+    };
 #endif
     const octet::Wide toRight = weightsOf(across);
     return mixedDown(mixedAcross(lefts(upperA, upperB), rights(upperA, upperB), toRight),
@@ -406,7 +419,8 @@ Raster::Samples Raster::sampleUpright(const Mapping& mapping, int left, int top,
             samples[y] = Octet{};  // What falls outside is clear.
             continue;
         }
-        const int row = static_cast<int>(v >> Mapping::kBits), tileRow = row / kTile, rowInBlock = row % kTile;
+        const int row = static_cast<int>(v >> Mapping::kBits), tileRow = row / kTile,
+                  rowInBlock = row % kTile;
         if (row == upperRow + 1) {
             upper = lower;
             lower = rowMixed(tileRow, rowInBlock + 1);
@@ -415,16 +429,16 @@ Raster::Samples Raster::sampleUpright(const Mapping& mapping, int left, int top,
             lower = rowMixed(tileRow, rowInBlock + 1);
         }
         upperRow = row;
-        samples[y] = mixedDown(upper, lower, weightsOf(octet::all(v >> 8 & mapping.fractionMask))) & columns.inside;
+        samples[y] =
+            mixedDown(upper, lower, weightsOf(octet::all(v >> 8 & mapping.fractionMask))) & columns.inside;
     }
     return samples;
 }
 
 Raster::Samples Raster::sampleNear(const Mapping& mapping, int left, int top, const Reach& reach) const {
-    // Where the blocks of 4 × 4 tiles around the reach start, among the pixels of all blocks, for each lane to
-    // look up in registers.
+    // Where the blocks of 4 × 4 tiles around the reach start, among the pixels of all blocks, for each lane
+    // to look up in registers.
     static_assert(std::bit_cast<std::uint32_t>(Tile{true, false, 5}) == (5 << kBlockShift | 1));
-    constexpr Pixel kBlockPixels = sizeof(Block) / sizeof(Pixel);
     constexpr int kAcross = 4;
     const int firstRow = std::min(reach.firstRow, rows_ - kAcross);
     const int firstColumn = std::min(reach.firstColumn, columns_ - kAcross);
@@ -435,7 +449,8 @@ Raster::Samples Raster::sampleNear(const Mapping& mapping, int left, int top, co
         return tiles;
     };
     const auto startsOf = [&](int row) {
-        return (Octet(__builtin_shufflevector(quad(row), quad(row + 1), 0, 1, 2, 3, 4, 5, 6, 7)) >> kBlockShift) *
+        return (Octet(__builtin_shufflevector(quad(row), quad(row + 1), 0, 1, 2, 3, 4, 5, 6, 7)) >>
+                kBlockShift) *
                kBlockPixels;
     };
     const Octet lowStarts = startsOf(0), highStarts = startsOf(2);
@@ -446,8 +461,8 @@ Raster::Samples Raster::sampleNear(const Mapping& mapping, int left, int top, co
     Octet u = mapping.u.lanes(left, top), v = mapping.v.lanes(left, top);
     for (int y = 0; y < kTile; ++y) {
         const Places places(u, v, *this, mapping, !reach.overhangs);
-        const Octet tile = ((places.wholeV / kTile - static_cast<Pixel>(firstRow)) * kAcross + places.wholeU / kTile -
-                            static_cast<Pixel>(firstColumn)) &
+        const Octet tile = ((places.wholeV / kTile - static_cast<Pixel>(firstRow)) * kAcross +
+                            places.wholeU / kTile - static_cast<Pixel>(firstColumn)) &
                            (2 * octet::kSize - 1);
         // Outside, the clear block.
         at[y] = (__builtin_shuffle(lowStarts, highStarts, tile) + places.wholeV % kTile * kPitch +
@@ -459,13 +474,13 @@ Raster::Samples Raster::sampleNear(const Mapping& mapping, int left, int top, co
         v += static_cast<Pixel>(mapping.v.perY);
     }
     Samples samples;
-    for (int y = 0; y < kTile; ++y) samples[y] = sampleAt(blocks_.data()->data(), kPitch, at[y], across[y], down[y]);
+    for (int y = 0; y < kTile; ++y)
+        samples[y] = sampleAt(blocks_.data()->data(), kPitch, at[y], across[y], down[y]);
     return samples;
 }
 
 Raster::Samples Raster::sampleFar(const Mapping& mapping, int left, int top) const {
     // Each lane looks up its tile first.
-    constexpr Pixel kBlockPixels = sizeof(Block) / sizeof(Pixel);
     Samples tiles, at, across, down;
     Octet u = mapping.u.lanes(left, top), v = mapping.v.lanes(left, top);
     for (int y = 0; y < kTile; ++y) {
@@ -481,7 +496,8 @@ Raster::Samples Raster::sampleFar(const Mapping& mapping, int left, int top) con
         for (int x = 0; x < octet::kSize; ++x) at[y][x] += tiles_[tiles[y][x]].block * kBlockPixels;
     }
     Samples samples;
-    for (int y = 0; y < kTile; ++y) samples[y] = sampleAt(blocks_.data()->data(), kPitch, at[y], across[y], down[y]);
+    for (int y = 0; y < kTile; ++y)
+        samples[y] = sampleAt(blocks_.data()->data(), kPitch, at[y], across[y], down[y]);
     return samples;
 }
 

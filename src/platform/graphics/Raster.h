@@ -29,6 +29,7 @@ private:
 
     /// The spare pixels let the end of the last row be read eight at a time.
     using Block = std::array<Pixel, kPitch * kPitch + kPixelsAtOnce>;
+    static constexpr std::uint32_t kBlockPixels = sizeof(Block) / sizeof(Pixel);
     /// By default a tile without ink.
     struct Tile {
         std::uint32_t isMixed : 1 = false;  ///< Not one flat colour.
