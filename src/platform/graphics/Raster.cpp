@@ -303,9 +303,12 @@ Raster::Samples Raster::sample(const Mapping& mapping, int left, int top, const 
     const bool isUpright = mapping.u.perY == 0 && mapping.v.perX == 0;
     if (isUpright && reach.lastColumn - reach.firstColumn < 2)
         return sampleUpright(mapping, left, top, reach);
+        // Without AVX2, picking lanes from two vectors takes a step for each lane.
+#ifdef __AVX2__
     if (reach.lastColumn - reach.firstColumn < 4 && reach.lastRow - reach.firstRow < 4 && columns_ >= 4 &&
         rows_ >= 4)
         return sampleNear(mapping, left, top, reach);
+#endif
     return sampleFar(mapping, left, top);
 }
 
@@ -339,27 +342,21 @@ inline Octet mixedDown(const Spread& upper, const Spread& lower, octet::Wide toL
 }
 
 /// The bilinear sample from the pixels at `at[lane]` among `pixels`, with their right and lower neighbours.
-inline Octet sampleAt(const Pixel* pixels, int pitch, const Octet& at, Octet across, Octet down) {
-    using Pairs [[gnu::vector_size(32)]] = std::uint64_t;
+inline Octet sampleAt(const Pixel* pixels, int pitch, const Pixel* at, Octet across, Octet down) {
     std::uint64_t upper[octet::kSize], lower[octet::kSize];
 #pragma GCC unroll 8
     for (int x = 0; x < octet::kSize; ++x) {
-        // Read from memory, which is quicker than taking lanes out of a register one by one.
-        Pixel place;
-        std::memcpy(&place, reinterpret_cast<const Pixel*>(&at) + x, sizeof place);
-        std::memcpy(&upper[x], pixels + place, sizeof upper[x]);
-        std::memcpy(&lower[x], pixels + place + pitch, sizeof lower[x]);
+        std::memcpy(&upper[x], pixels + at[x], sizeof upper[x]);
+        std::memcpy(&lower[x], pixels + at[x] + pitch, sizeof lower[x]);
     }
+#ifdef __AVX2__
     // Put together in registers: what is stored in pieces and loaded whole waits for the stores. The pairs of
-    // lanes 0, 1, 4, 5 go in one, those of 2, 3, 6, 7 in the other, as shuffles within halves undo cheaply.
+    // lanes 0, 1, 4, 5 go in one, those of 2, 3, 6, 7 in the other, for one instruction each to take apart.
+    using Pairs [[gnu::vector_size(32)]] = std::uint64_t;
     const auto halves = [](const std::uint64_t* pairs) {
         return std::pair(Octet(Pairs{pairs[0], pairs[1], pairs[4], pairs[5]}),
                          Octet(Pairs{pairs[2], pairs[3], pairs[6], pairs[7]}));
     };
-    const auto [upperA, upperB] = halves(upper);
-    const auto [lowerA, lowerB] = halves(lower);
-#ifdef __AVX2__
-    // One instruction each, where the compiler would take three.
     const auto lefts = [](Octet a, Octet b) {
         return Octet(_mm256_shuffle_ps(__m256(a), __m256(b), _MM_SHUFFLE(2, 0, 2, 0)));
     };
@@ -367,13 +364,19 @@ inline Octet sampleAt(const Pixel* pixels, int pitch, const Octet& at, Octet acr
         return Octet(_mm256_shuffle_ps(__m256(a), __m256(b), _MM_SHUFFLE(3, 1, 3, 1)));
     };
 #else
+    const auto halves = [](const std::uint64_t* pairs) {
+        const auto* pixels = reinterpret_cast<const Pixel*>(pairs);
+        return std::pair(octet::load(pixels), octet::load(pixels + octet::kSize));
+    };
     const auto lefts = [](Octet a, Octet b) {
-        return __builtin_shufflevector(a, b, 0, 2, 8, 10, 4, 6, 12, 14);
+        return __builtin_shufflevector(a, b, 0, 2, 4, 6, 8, 10, 12, 14);
     };
     const auto rights = [](Octet a, Octet b) {
-        return __builtin_shufflevector(a, b, 1, 3, 9, 11, 5, 7, 13, 15);
+        return __builtin_shufflevector(a, b, 1, 3, 5, 7, 9, 11, 13, 15);
     };
 #endif
+    const auto [upperA, upperB] = halves(upper);
+    const auto [lowerA, lowerB] = halves(lower);
     const octet::Wide toRight = weightsOf(across);
     return mixedDown(mixedAcross(lefts(upperA, upperB), rights(upperA, upperB), toRight),
                      mixedAcross(lefts(lowerA, lowerB), rights(lowerA, lowerB), toRight), weightsOf(down));
@@ -456,8 +459,10 @@ Raster::Samples Raster::sampleNear(const Mapping& mapping, int left, int top, co
     const Octet lowStarts = startsOf(0), highStarts = startsOf(2);
 
     // First where all samples start, then the pixels: in passes, each of which keeps either the vector or the
-    // scalar units busy.
-    Samples at, across, down;
+    // scalar units busy. The places are read from memory, which is quicker than taking lanes out of a
+    // register one by one.
+    Pixel at[kTile][octet::kSize];
+    Samples across, down;
     Octet u = mapping.u.lanes(left, top), v = mapping.v.lanes(left, top);
     for (int y = 0; y < kTile; ++y) {
         const Places places(u, v, *this, mapping, !reach.overhangs);
@@ -465,9 +470,9 @@ Raster::Samples Raster::sampleNear(const Mapping& mapping, int left, int top, co
                             places.wholeU / kTile - static_cast<Pixel>(firstColumn)) &
                            (2 * octet::kSize - 1);
         // Outside, the clear block.
-        at[y] = (__builtin_shuffle(lowStarts, highStarts, tile) + places.wholeV % kTile * kPitch +
-                 places.wholeU % kTile) &
-                places.inside;
+        octet::store(at[y], (__builtin_shuffle(lowStarts, highStarts, tile) + places.wholeV % kTile * kPitch +
+                             places.wholeU % kTile) &
+                                places.inside);
         across[y] = places.across;
         down[y] = places.down;
         u += static_cast<Pixel>(mapping.u.perY);
@@ -481,19 +486,21 @@ Raster::Samples Raster::sampleNear(const Mapping& mapping, int left, int top, co
 
 Raster::Samples Raster::sampleFar(const Mapping& mapping, int left, int top) const {
     // Each lane looks up its tile first.
-    Samples tiles, at, across, down;
+    Samples tiles, within, across, down;
     Octet u = mapping.u.lanes(left, top), v = mapping.v.lanes(left, top);
     for (int y = 0; y < kTile; ++y) {
         const Places places(u, v, *this, mapping, false);
         tiles[y] = places.wholeV / kTile * static_cast<Pixel>(columns_) + places.wholeU / kTile;
-        at[y] = places.wholeV % kTile * kPitch + places.wholeU % kTile;
+        within[y] = places.wholeV % kTile * kPitch + places.wholeU % kTile;
         across[y] = places.across;
         down[y] = places.down;
         u += static_cast<Pixel>(mapping.u.perY);
         v += static_cast<Pixel>(mapping.v.perY);
     }
+    Pixel at[kTile][octet::kSize];
     for (int y = 0; y < kTile; ++y) {
-        for (int x = 0; x < octet::kSize; ++x) at[y][x] += tiles_[tiles[y][x]].block * kBlockPixels;
+        for (int x = 0; x < octet::kSize; ++x)
+            at[y][x] = tiles_[tiles[y][x]].block * kBlockPixels + within[y][x];
     }
     Samples samples;
     for (int y = 0; y < kTile; ++y)
