@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <cstring>
+#ifdef __AVX2__
+#include <immintrin.h>
+#endif
 
 #include "platform/graphics/Canvas.h"
 
@@ -74,11 +77,33 @@ template <class Change>
     int i = 0;
     for (; i + kSize <= count; i += kSize) store(pixels + i, change(i, load(pixels + i)));
     if (i == count) return;
+#ifdef __AVX2__
+    // In registers: copying through memory would wait for the pieces to be stored before loading them whole.
+    const int left = count - i;
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i wanted = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), lanes);
+    const Octet rest =
+        change(i, Octet(_mm256_maskload_epi32(reinterpret_cast<const int*>(pixels + i), wanted)));
+    char* to = reinterpret_cast<char*>(pixels + i);
+    __m128i part = _mm256_castsi256_si128(__m256i(rest));
+    if (left & 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), part);
+        part = _mm256_extracti128_si256(__m256i(rest), 1);
+        to += 16;
+    }
+    if (left & 2) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(to), part);
+        part = _mm_srli_si128(part, 8);
+        to += 8;
+    }
+    if (left & 1) _mm_storeu_si32(to, part);
+#else
     Octet rest{};
     const std::size_t restBytes = (count - i) * sizeof(Pixel);
     std::memcpy(&rest, pixels + i, restBytes);
     rest = change(i, rest);
     std::memcpy(pixels + i, &rest, restBytes);
+#endif
 }
 
 }  // namespace octet

@@ -2,8 +2,12 @@
 
 #include <QVarLengthArray>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <unordered_map>
+#ifdef __AVX2__
+#include <immintrin.h>
+#endif
 
 #include "platform/graphics/Octet.h"
 
@@ -78,13 +82,6 @@ struct Raster::Mapping {
         std::int64_t start, perX, perY;
 
         std::int64_t operator()(int x, int y) const { return start + perX * x + perY * y; }
-        /// The whole pixels that samples for `area` start in.
-        std::pair<std::int64_t, std::int64_t> reach(const QRect& area) const {
-            const std::int64_t first = (*this)(area.x(), area.y());
-            const std::int64_t across = perX * (area.width() - 1), down = perY * (area.height() - 1);
-            return {(first + std::min(across, {}) + std::min(down, {})) >> kBits,
-                    (first + std::max(across, {}) + std::max(down, {})) >> kBits};
-        }
         /// For a row of eight pixels. The low bits are enough, since only places near the raster are asked
         /// for.
         Octet lanes(int x, int y) const {
@@ -212,84 +209,302 @@ void Raster::resample(const Canvas& canvas, const rt::Matrix& toDevice, double a
         return canvas.part({QPoint(left, top), QPoint(std::min(left + kTile - 1, area.right()),
                                                       std::min(top + kTile - 1, area.bottom()))});
     };
-    QVarLengthArray<int> mixed;  // Sampled last in their row, by when their blocks have arrived.
+    // Sampled last in their row, by when their blocks have arrived.
+    QVarLengthArray<std::pair<int, Reach>> mixed;
+    const Extent ofTile = extentOf(mapping, kTile, kTile);
     for (int top = area.top(); top <= area.bottom(); top += kTile) {
         mixed.clear();
         for (int left = area.left(); left <= area.right(); left += kTile) {
             const Canvas part = partAt(left, top);
-            const auto flat = flatUnder(part.area(), mapping);
-            flat ? layFlat(part, weight, *flat) : mixed.append(left);
+            const QSize size = part.area().size();
+            const bool isWhole = size == QSize(kTile, kTile);
+            const auto reach = reachOf(mapping, left, top,
+                                       isWhole ? ofTile : extentOf(mapping, size.width(), size.height()));
+            if (!reach) continue;
+            if (const auto flat = flatUnder(*reach)) {
+                layFlat(part, weight, *flat);
+            } else {
+                // All of a tile is sampled.
+                mixed.append({left, isWhole ? *reach : *reachOf(mapping, left, top, ofTile)});
+            }
         }
-        for (const int left : mixed) {
-            const Samples samples = sample(mapping, left, top);
-            lay(partAt(left, top), weight, false, [&](int, int y) { return samples[y]; });
+        for (const auto& [left, reach] : mixed) {
+            const Samples samples = sample(mapping, left, top, reach);
+            Octet common = ~Octet{};
+            for (const Octet& row : samples) common &= row;
+            lay(partAt(left, top), weight, octet::isZero(~common >> 24),
+                [&](int, int y) { return samples[y]; });
         }
     }
 }
 
-inline std::optional<Pixel> Raster::flatUnder(const QRect& area, const Mapping& mapping) const {
-    const auto [left, right] = mapping.u.reach(area);
-    const auto [top, bottom] = mapping.v.reach(area);
-    const std::int64_t lastX = columns_ * kTile - 1, lastY = rows_ * kTile - 1;
-    if (right < 0 || bottom < 0 || left > lastX || top > lastY) return 0;
+Raster::Extent Raster::extentOf(const Mapping& mapping, int width, int height) {
+    const auto of = [&](const Mapping::Axis& axis) {
+        const std::int64_t across = axis.perX * (width - 1), down = axis.perY * (height - 1);
+        return std::pair(std::min(across, {}) + std::min(down, {}),
+                         std::max(across, {}) + std::max(down, {}));
+    };
+    const auto [lowU, highU] = of(mapping.u);
+    const auto [lowV, highV] = of(mapping.v);
+    return {lowU, highU, lowV, highV};
+}
 
-    const bool overhangs = left < 0 || top < 0 || right > lastX || bottom > lastY;
+inline std::optional<Raster::Reach> Raster::reachOf(const Mapping& mapping, int left, int top,
+                                                    const Extent& extent) const {
+    const std::int64_t u = mapping.u(left, top), v = mapping.v(left, top);
+    const std::int64_t leftmost = (u + extent.lowU) >> Mapping::kBits,
+                       rightmost = (u + extent.highU) >> Mapping::kBits;
+    const std::int64_t topmost = (v + extent.lowV) >> Mapping::kBits,
+                       bottommost = (v + extent.highV) >> Mapping::kBits;
+    const std::int64_t lastX = columns_ * kTile - 1, lastY = rows_ * kTile - 1;
+    if (rightmost < 0 || bottommost < 0 || leftmost > lastX || topmost > lastY) return std::nullopt;
     const auto tileOf = [](std::int64_t place, std::int64_t last) {
         return static_cast<int>(std::clamp<std::int64_t>(place, 0, last)) / kTile;
     };
-    const int firstColumn = tileOf(left, lastX), lastColumn = tileOf(right, lastX);
-    const int firstRow = tileOf(top, lastY), lastRow = tileOf(bottom, lastY);
-    const Tile first = overhangs ? Tile{} : tileAt(firstColumn, firstRow);
-    bool isFlat = !first.isMixed;
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column) {
+    return Reach{tileOf(leftmost, lastX), tileOf(rightmost, lastX), tileOf(topmost, lastY),
+                 tileOf(bottommost, lastY),
+                 leftmost < 0 || topmost < 0 || rightmost > lastX || bottommost > lastY};
+}
+
+inline std::optional<Pixel> Raster::flatUnder(const Reach& reach) const {
+    // As words: the compiler would keep a tile's fields apart, in memory.
+    const auto bitsOf = [](Tile tile) { return std::bit_cast<std::uint32_t>(tile); };
+    constexpr std::uint32_t kMixed = 1;
+    const std::uint32_t first = reach.overhangs ? 0 : bitsOf(tileAt(reach.firstColumn, reach.firstRow));
+    std::uint32_t differs = first & kMixed;
+    for (int row = reach.firstRow; row <= reach.lastRow; ++row) {
+        for (int column = reach.firstColumn; column <= reach.lastColumn; ++column) {
             const Tile tile = tileAt(column, row);
-            isFlat &= tile.block == first.block;
+            differs |= (bitsOf(tile) ^ first) >> kBlockShift;
             if (tile.isMixed) prefetch(tile);
         }
     }
-    return isFlat ? std::optional(blocks_[first.block][0]) : std::nullopt;
+    return differs == 0 ? std::optional(blocks_[first >> kBlockShift][0]) : std::nullopt;
 }
 
-Raster::Samples Raster::sample(const Mapping& mapping, int left, int top) const {
-    // In passes over the whole tile, each of which keeps either the vector or the scalar units busy.
-    Samples tiles, within, across, down;
-    const Pixel width = columns_ * kTile << Mapping::kBits, height = rows_ * kTile << Mapping::kBits;
+/// Where each lane's samples start and how they are weighed, for one row of the device.
+struct Raster::Places {
+    Octet inside, wholeU, wholeV, across, down;
+
+    /// Unless `isInside`, what falls outside comes from the clear rim.
+    Places(Octet u, Octet v, const Raster& raster, const Mapping& mapping, bool isInside) {
+        const Pixel width = raster.columns_ * kTile << Mapping::kBits,
+                    height = raster.rows_ * kTile << Mapping::kBits;
+        inside = isInside ? ~Octet{} : Octet((u < width) & (v < height));
+        const Octet placeU = u & inside, placeV = v & inside;
+        wholeU = placeU >> Mapping::kBits;
+        wholeV = placeV >> Mapping::kBits;
+        across = placeU >> 8 & mapping.fractionMask;
+        down = placeV >> 8 & mapping.fractionMask;
+    }
+};
+
+Raster::Samples Raster::sample(const Mapping& mapping, int left, int top, const Reach& reach) const {
+    const bool isUpright = mapping.u.perY == 0 && mapping.v.perX == 0;
+    if (isUpright && reach.lastColumn - reach.firstColumn < 2)
+        return sampleUpright(mapping, left, top, reach);
+        // Without AVX2, picking lanes from two vectors takes a step for each lane.
+#ifdef __AVX2__
+    if (reach.lastColumn - reach.firstColumn < 4 && reach.lastRow - reach.firstRow < 4 && columns_ >= 4 &&
+        rows_ >= 4)
+        return sampleNear(mapping, left, top, reach);
+#endif
+    return sampleFar(mapping, left, top);
+}
+
+namespace {
+
+// A bilinear sample is `mix(mix(upperLeft, upperRight, across), mix(lowerLeft, lowerRight, across), down)`;
+// here the channels stay apart between the two steps.
+
+/// Every other channel, with room for a product, as `octet::mix` keeps them.
+struct Spread {
+    octet::Wide even, odd;
+};
+
+inline octet::Wide weightsOf(Octet weights) {
+    return octet::Wide(weights | weights << 16);
+}
+
+inline octet::Wide mixed(octet::Wide a, octet::Wide b, octet::Wide toB) {
+    return a * (octet::kWhole - toB) + b * toB + 0x80;
+}
+
+inline Spread mixedAcross(Octet lefts, Octet rights, octet::Wide toRight) {
+    using octet::Wide;
+    return {mixed(Wide(lefts) & 0xff, Wide(rights) & 0xff, toRight) >> 8,
+            mixed(Wide(lefts) >> 8, Wide(rights) >> 8, toRight) >> 8};
+}
+
+inline Octet mixedDown(const Spread& upper, const Spread& lower, octet::Wide toLower) {
+    return Octet(mixed(upper.even, lower.even, toLower) >> 8 |
+                 (mixed(upper.odd, lower.odd, toLower) & 0xff00));
+}
+
+/// The bilinear sample from the pixels at `at[lane]` among `pixels`, with their right and lower neighbours.
+inline Octet sampleAt(const Pixel* pixels, int pitch, const Pixel* at, Octet across, Octet down) {
+    std::uint64_t upper[octet::kSize], lower[octet::kSize];
+#pragma GCC unroll 8
+    for (int x = 0; x < octet::kSize; ++x) {
+        std::memcpy(&upper[x], pixels + at[x], sizeof upper[x]);
+        std::memcpy(&lower[x], pixels + at[x] + pitch, sizeof lower[x]);
+    }
+#ifdef __AVX2__
+    // Put together in registers: what is stored in pieces and loaded whole waits for the stores. The pairs of
+    // lanes 0, 1, 4, 5 go in one, those of 2, 3, 6, 7 in the other, for one instruction each to take apart.
+    using Pairs [[gnu::vector_size(32)]] = std::uint64_t;
+    const auto halves = [](const std::uint64_t* pairs) {
+        return std::pair(Octet(Pairs{pairs[0], pairs[1], pairs[4], pairs[5]}),
+                         Octet(Pairs{pairs[2], pairs[3], pairs[6], pairs[7]}));
+    };
+    const auto lefts = [](Octet a, Octet b) {
+        return Octet(_mm256_shuffle_ps(__m256(a), __m256(b), _MM_SHUFFLE(2, 0, 2, 0)));
+    };
+    const auto rights = [](Octet a, Octet b) {
+        return Octet(_mm256_shuffle_ps(__m256(a), __m256(b), _MM_SHUFFLE(3, 1, 3, 1)));
+    };
+#else
+    const auto halves = [](const std::uint64_t* pairs) {
+        const auto* pixels = reinterpret_cast<const Pixel*>(pairs);
+        return std::pair(octet::load(pixels), octet::load(pixels + octet::kSize));
+    };
+    const auto lefts = [](Octet a, Octet b) {
+        return __builtin_shufflevector(a, b, 0, 2, 4, 6, 8, 10, 12, 14);
+    };
+    const auto rights = [](Octet a, Octet b) {
+        return __builtin_shufflevector(a, b, 1, 3, 5, 7, 9, 11, 13, 15);
+    };
+#endif
+    const auto [upperA, upperB] = halves(upper);
+    const auto [lowerA, lowerB] = halves(lower);
+    const octet::Wide toRight = weightsOf(across);
+    return mixedDown(mixedAcross(lefts(upperA, upperB), rights(upperA, upperB), toRight),
+                     mixedAcross(lefts(lowerA, lowerB), rights(lowerA, lowerB), toRight), weightsOf(down));
+}
+
+}  // namespace
+
+Raster::Samples Raster::sampleUpright(const Mapping& mapping, int left, int top, const Reach& reach) const {
+    // All lanes of a row read the same one or two rows of the raster, from one tile or two side by side; each
+    // picks its pair of pixels from those rows.
+    const Octet u = mapping.u.lanes(left, top);
+    const Places columns(u, Octet{}, *this, mapping, false);
+    const Octet placeInRow = columns.wholeU - static_cast<Pixel>(reach.firstColumn * kTile);
+    const Octet inSecond = Octet(placeInRow >= static_cast<Pixel>(kTile)), pick = placeInRow % kTile;
+    const bool hasSecond = reach.lastColumn > reach.firstColumn;
+    const octet::Wide toRight = weightsOf(columns.across);
+    const auto rowMixed = [&](int tileRow, int rowInBlock) {
+        const auto pairsIn = [&](int column, Octet& lefts, Octet& rights) {
+            const Pixel* row = &blocks_[tileAt(column, tileRow).block][rowInBlock * kPitch];
+            lefts = __builtin_shuffle(octet::load(row), pick);
+            rights = __builtin_shuffle(octet::load(row + 1), pick);
+        };
+        Octet lefts, rights;
+        pairsIn(reach.firstColumn, lefts, rights);
+        if (hasSecond) {
+            Octet secondLefts, secondRights;
+            pairsIn(reach.firstColumn + 1, secondLefts, secondRights);
+            lefts = (secondLefts & inSecond) | (lefts & ~inSecond);
+            rights = (secondRights & inSecond) | (rights & ~inSecond);
+        }
+        return mixedAcross(lefts, rights, toRight);
+    };
+
+    // Where the next row of the device starts in the same row of the raster or the one below, what was mixed
+    // across is used again.
+    Samples samples;
+    const Pixel height = rows_ * kTile << Mapping::kBits;
+    int upperRow = -2;
+    Spread upper{}, lower{};
+    for (int y = 0; y < kTile; ++y) {
+        const auto v = static_cast<Pixel>(mapping.v(left, top + y));
+        if (v >= height) {
+            samples[y] = Octet{};  // What falls outside is clear.
+            continue;
+        }
+        const int row = static_cast<int>(v >> Mapping::kBits), tileRow = row / kTile,
+                  rowInBlock = row % kTile;
+        if (row == upperRow + 1) {
+            upper = lower;
+            lower = rowMixed(tileRow, rowInBlock + 1);
+        } else if (row != upperRow) {
+            upper = rowMixed(tileRow, rowInBlock);
+            lower = rowMixed(tileRow, rowInBlock + 1);
+        }
+        upperRow = row;
+        samples[y] =
+            mixedDown(upper, lower, weightsOf(octet::all(v >> 8 & mapping.fractionMask))) & columns.inside;
+    }
+    return samples;
+}
+
+Raster::Samples Raster::sampleNear(const Mapping& mapping, int left, int top, const Reach& reach) const {
+    // Where the blocks of 4 × 4 tiles around the reach start, among the pixels of all blocks, for each lane
+    // to look up in registers.
+    static_assert(std::bit_cast<std::uint32_t>(Tile{true, false, 5}) == (5 << kBlockShift | 1));
+    constexpr int kAcross = 4;
+    const int firstRow = std::min(reach.firstRow, rows_ - kAcross);
+    const int firstColumn = std::min(reach.firstColumn, columns_ - kAcross);
+    using Quad [[gnu::vector_size(16)]] = std::uint32_t;
+    const auto quad = [&](int row) {
+        Quad tiles;
+        std::memcpy(&tiles, &tiles_[(firstRow + row) * columns_ + firstColumn], sizeof tiles);
+        return tiles;
+    };
+    const auto startsOf = [&](int row) {
+        return (Octet(__builtin_shufflevector(quad(row), quad(row + 1), 0, 1, 2, 3, 4, 5, 6, 7)) >>
+                kBlockShift) *
+               kBlockPixels;
+    };
+    const Octet lowStarts = startsOf(0), highStarts = startsOf(2);
+
+    // First where all samples start, then the pixels: in passes, each of which keeps either the vector or the
+    // scalar units busy. The places are read from memory, which is quicker than taking lanes out of a
+    // register one by one.
+    Pixel at[kTile][octet::kSize];
+    Samples across, down;
     Octet u = mapping.u.lanes(left, top), v = mapping.v.lanes(left, top);
     for (int y = 0; y < kTile; ++y) {
-        // What falls outside comes from the clear rim.
-        const Octet inside = Octet((u < width) & (v < height));
-        const Octet placeU = u & inside, placeV = v & inside;
-        const Octet wholeU = placeU >> Mapping::kBits, wholeV = placeV >> Mapping::kBits;
-        tiles[y] = wholeV / kTile * static_cast<Pixel>(columns_) + wholeU / kTile;
-        within[y] = wholeV % kTile * kPitch + wholeU % kTile;
-        across[y] = placeU >> 8 & mapping.fractionMask;
-        down[y] = placeV >> 8 & mapping.fractionMask;
+        const Places places(u, v, *this, mapping, !reach.overhangs);
+        const Octet tile = ((places.wholeV / kTile - static_cast<Pixel>(firstRow)) * kAcross +
+                            places.wholeU / kTile - static_cast<Pixel>(firstColumn)) &
+                           (2 * octet::kSize - 1);
+        // Outside, the clear block.
+        octet::store(at[y], (__builtin_shuffle(lowStarts, highStarts, tile) + places.wholeV % kTile * kPitch +
+                             places.wholeU % kTile) &
+                                places.inside);
+        across[y] = places.across;
+        down[y] = places.down;
         u += static_cast<Pixel>(mapping.u.perY);
         v += static_cast<Pixel>(mapping.v.perY);
     }
-
-    Pixel upper[kTile][2 * kTile], lower[kTile][2 * kTile];  // Pairs of neighbours.
-    for (int y = 0; y < kTile; ++y) {
-#pragma GCC unroll 8
-        for (int x = 0; x < kTile; ++x) {
-            const Pixel* corner = &blocks_[tiles_[tiles[y][x]].block][within[y][x]];
-            // In the order that the shuffles below undo cheaply.
-            const int slot = (x & 1) * 2 + (x & 2) * 4 + (x & 4);
-            std::memcpy(&upper[y][slot], corner, 2 * sizeof(Pixel));
-            std::memcpy(&lower[y][slot], corner + kPitch, 2 * sizeof(Pixel));
-        }
-    }
-
     Samples samples;
+    for (int y = 0; y < kTile; ++y)
+        samples[y] = sampleAt(blocks_.data()->data(), kPitch, at[y], across[y], down[y]);
+    return samples;
+}
+
+Raster::Samples Raster::sampleFar(const Mapping& mapping, int left, int top) const {
+    // Each lane looks up its tile first.
+    Samples tiles, within, across, down;
+    Octet u = mapping.u.lanes(left, top), v = mapping.v.lanes(left, top);
     for (int y = 0; y < kTile; ++y) {
-        const auto mixed = [&](const Pixel* pairs) {
-            const Octet a = octet::load(pairs), b = octet::load(pairs + octet::kSize);
-            return octet::mix(__builtin_shufflevector(a, b, 0, 2, 8, 10, 4, 6, 12, 14),
-                              __builtin_shufflevector(a, b, 1, 3, 9, 11, 5, 7, 13, 15), across[y]);
-        };
-        samples[y] = octet::mix(mixed(upper[y]), mixed(lower[y]), down[y]);
+        const Places places(u, v, *this, mapping, false);
+        tiles[y] = places.wholeV / kTile * static_cast<Pixel>(columns_) + places.wholeU / kTile;
+        within[y] = places.wholeV % kTile * kPitch + places.wholeU % kTile;
+        across[y] = places.across;
+        down[y] = places.down;
+        u += static_cast<Pixel>(mapping.u.perY);
+        v += static_cast<Pixel>(mapping.v.perY);
     }
+    Pixel at[kTile][octet::kSize];
+    for (int y = 0; y < kTile; ++y) {
+        for (int x = 0; x < octet::kSize; ++x)
+            at[y][x] = tiles_[tiles[y][x]].block * kBlockPixels + within[y][x];
+    }
+    Samples samples;
+    for (int y = 0; y < kTile; ++y)
+        samples[y] = sampleAt(blocks_.data()->data(), kPitch, at[y], across[y], down[y]);
     return samples;
 }
 
