@@ -180,11 +180,11 @@ void FrameMeter::print() {
     };
     std::printf("\nThe slowest frames, one from a case:\n");
     std::for_each_n(slowest_.begin(), std::min(slowest_.size(), kWorstListed), list);
-    std::printf("Each stage and screen: its frames over %.0f ms, its mean, and its slowest frame:\n", kSlowMs);
+    std::printf("Each stage and screen: its frames, the share over %.0f ms, their mean, and the slowest:\n", kSlowMs);
     std::vector<std::pair<std::string, Screen>> screens(screens_.begin(), screens_.end());
     std::ranges::sort(screens, std::greater(), [](const auto& screen) { return screen.second.slowest.ms(); });
     for (const auto& [name, screen] : screens) {
-        std::printf("%-24s %5.1f %% %5.2f ms", name.c_str(), 100.0 * screen.slow / screen.frames,
+        std::printf("%-24s %6d %5.1f %% %5.2f ms", name.c_str(), screen.frames, 100.0 * screen.slow / screen.frames,
                     screen.ms / screen.frames);
         list(screen.slowest);
     }
