@@ -230,5 +230,39 @@ TEST(RasterTest, ResamplingAndCopyingGiveWhatThePlainWayGives) {
     for (const QRect& box : {QRect(-13, 7, 157, 91), QRect(5, 3, 19, 13)}) expectSameDrawing(box);
 }
 
+
+TEST(RasterTest, WhereAResampledRasterCoversNothingUnderItShows) {
+    const QRect box(-13, 7, 157, 91);
+    const Raster raster(box, paintTestArt);
+    const std::vector<std::pair<const char*, rt::Matrix>> places{
+        {"zoomed up", {1.7, 0, 0, 1.7, -20.2, 0.4}},
+        {"zoomed down unevenly", {0.93, 0, 0, 0.71, 3.5, -2.2}},
+        {"turned", {0.94, 0.34, -0.34, 0.94, 30.3, -8.6}},
+        {"flipped", {-1.25, 0, 0, 1.25, 210.5, 3}},
+    };
+    for (const auto& [name, place] : places) {
+        int covered = 0;
+        // At every place, so that some areas end just where the opaque parts do.
+        for (int top = -30; top < 190; top += 2) {
+            for (int left = -40; left < 260; left += 3) {
+                const QRect area(left, top, 16, 12);
+                if (!raster.covers(area, place)) continue;
+                ++covered;
+                const Layer onGround(area), onBlack(area);
+                paintGround(onGround);
+                onBlack.fill(0xff000000);
+                for (const bool smooth : {true, false}) {
+                    raster.resample(onGround, place, 1, smooth);
+                    raster.resample(onBlack, place, 1, smooth);
+                    EXPECT_EQ(differenceOf(onGround, onBlack).count, 0)
+                        << name << " at " << left << ", " << top << (smooth ? ", smooth" : ", sharp");
+                }
+            }
+        }
+        // The opaque parts of the art are large enough to cover some.
+        EXPECT_GT(covered, 0) << name;
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -157,6 +157,33 @@ bool Raster::covers(const QRect& area, QPoint offset) const {
     return true;
 }
 
+bool Raster::covers(const QRect& area, const rt::Matrix& toDevice) const {
+    const auto inverse = toDevice.inverted();
+    if (!inverse) return false;
+    // The centres of the corner pixels, and a pixel more all round than a sample reads.
+    double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
+    for (const rt::Point corner : {rt::Point{area.left() + 0.5, area.top() + 0.5},
+                                   rt::Point{area.right() + 0.5, area.top() + 0.5},
+                                   rt::Point{area.left() + 0.5, area.bottom() + 0.5},
+                                   rt::Point{area.right() + 0.5, area.bottom() + 0.5}}) {
+        const rt::Point place = inverse->map(corner);
+        left = std::min(left, place.x);
+        right = std::max(right, place.x);
+        top = std::min(top, place.y);
+        bottom = std::max(bottom, place.y);
+    }
+    const auto pixel = [](double place, int corner) { return std::floor(place - corner); };
+    const double firstX = pixel(left, corner_.x()) - 1, lastX = pixel(right, corner_.x()) + 1;
+    const double firstY = pixel(top, corner_.y()) - 1, lastY = pixel(bottom, corner_.y()) + 1;
+    if (firstX < 0 || firstY < 0 || lastX >= columns_ * kTile || lastY >= rows_ * kTile) return false;
+    for (int row = static_cast<int>(firstY) / kTile; row <= static_cast<int>(lastY) / kTile; ++row) {
+        for (int column = static_cast<int>(firstX) / kTile; column <= static_cast<int>(lastX) / kTile; ++column) {
+            if (!tileAt(column, row).isOpaque) return false;
+        }
+    }
+    return true;
+}
+
 void Raster::draw(const Canvas& canvas, QPoint offset, double alpha) const {
     const QPoint origin = corner_ + offset;
     const QRect own = canvas.area().translated(-origin) & QRect(0, 0, columns_ * kTile, rows_ * kTile);

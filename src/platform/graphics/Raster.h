@@ -19,6 +19,8 @@ public:
     std::size_t bytes() const;
     /// Whether it is opaque all over `area`, when moved by `offset`.
     bool covers(const QRect& area, QPoint offset) const;
+    /// The same, when resampled through `toDevice`: every pixel that a sample in `area` reads is opaque.
+    bool covers(const QRect& area, const rt::Matrix& toDevice) const;
     void draw(const Canvas& canvas, QPoint offset, double alpha) const;
     void resample(const Canvas& canvas, const rt::Matrix& toDevice, double alpha, bool smooth) const;
 

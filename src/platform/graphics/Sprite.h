@@ -24,7 +24,9 @@ public:
     static void paintAhead(RasterCache& cache, const rt::DrawOp& leaf, const rt::Matrix& toDevice,
                            const QRect& screen, std::optional<int> octave);
 
-    bool covers(const QRect& area) const { return offset_ && raster_->covers(area, *offset_); }
+    bool covers(const QRect& area) const {
+        return offset_ ? raster_->covers(area, *offset_) : raster_->covers(area, placement_);
+    }
     void draw(const Canvas& canvas, double alpha) const;
 
 private:
