@@ -230,7 +230,6 @@ TEST(RasterTest, ResamplingAndCopyingGiveWhatThePlainWayGives) {
     for (const QRect& box : {QRect(-13, 7, 157, 91), QRect(5, 3, 19, 13)}) expectSameDrawing(box);
 }
 
-
 TEST(RasterTest, WhereAResampledRasterCoversNothingUnderItShows) {
     const QRect box(-13, 7, 157, 91);
     const Raster raster(box, paintTestArt);

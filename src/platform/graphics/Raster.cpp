@@ -162,10 +162,10 @@ bool Raster::covers(const QRect& area, const rt::Matrix& toDevice) const {
     if (!inverse) return false;
     // The centres of the corner pixels, and a pixel more all round than a sample reads.
     double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
-    for (const rt::Point corner : {rt::Point{area.left() + 0.5, area.top() + 0.5},
-                                   rt::Point{area.right() + 0.5, area.top() + 0.5},
-                                   rt::Point{area.left() + 0.5, area.bottom() + 0.5},
-                                   rt::Point{area.right() + 0.5, area.bottom() + 0.5}}) {
+    for (const rt::Point corner :
+         {rt::Point{area.left() + 0.5, area.top() + 0.5}, rt::Point{area.right() + 0.5, area.top() + 0.5},
+          rt::Point{area.left() + 0.5, area.bottom() + 0.5},
+          rt::Point{area.right() + 0.5, area.bottom() + 0.5}}) {
         const rt::Point place = inverse->map(corner);
         left = std::min(left, place.x);
         right = std::max(right, place.x);
@@ -177,7 +177,8 @@ bool Raster::covers(const QRect& area, const rt::Matrix& toDevice) const {
     const double firstY = pixel(top, corner_.y()) - 1, lastY = pixel(bottom, corner_.y()) + 1;
     if (firstX < 0 || firstY < 0 || lastX >= columns_ * kTile || lastY >= rows_ * kTile) return false;
     for (int row = static_cast<int>(firstY) / kTile; row <= static_cast<int>(lastY) / kTile; ++row) {
-        for (int column = static_cast<int>(firstX) / kTile; column <= static_cast<int>(lastX) / kTile; ++column) {
+        for (int column = static_cast<int>(firstX) / kTile; column <= static_cast<int>(lastX) / kTile;
+             ++column) {
             if (!tileAt(column, row).isOpaque) return false;
         }
     }
