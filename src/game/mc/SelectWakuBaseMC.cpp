@@ -158,7 +158,8 @@ void SelectWakuBaseMC::showLook(bool isSelected) {
     for (const char* part : {"frameTop", "stageNoMC", "stickerBox.stickerLOGO"}) {
         dialogMC->child(part)->gotoAndStop(isSelected ? LIT : PLAIN);
     }
-    samune_on->show();
+    // Until its unlock starts, a stage's own pictures lie wholly under the lock, and would only cost painting.
+    samune_on->setVisible(getIsTouch());
 
     // The last two stages give nothing away while they are locked.
     const bool isVeiled = stageNo >= FINAL_STAGE_NO && !getIsTouch();
@@ -228,6 +229,7 @@ void SelectWakuBaseMC::kaihoAnimStart() {
     if (useFlg == 0) return;
     gotoAndPlay(POP_KAIHO);
     samune_kaiho->gotoAndPlay(RUN_FRAME);
+    samune_on->show();
     if (!kaihoEffectMC) {
         kaihoEffectMC = addNew<rt::Clip>("KaihoEffectMC");
         McUtil::disableTap(kaihoEffectMC);
