@@ -74,6 +74,12 @@ void Appjisha::_start() {
     adAppJisha._start();
 }
 
+void Appjisha::paintAhead() {
+    setPosition(0, 0);
+    rt::player().showSoon(*this);
+    park();
+}
+
 void Appjisha::call_stop(int flg) {
     park();
     adAppJisha._stop();

@@ -31,6 +31,8 @@ public:
     std::string version() const { return VERSION; }
 
     void _start();
+    /// Has the player paint its art ahead as it will stand when it opens.
+    void paintAhead();
     /// Closes the wall, and hands `flg` to the stop callback.
     void call_stop(int flg);
     /// For good, and without the stop callback.

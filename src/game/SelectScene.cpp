@@ -105,6 +105,10 @@ void SelectScene::setUpButtons() {
     add(*footerMC->leftBtn, [this] { onArrow(TURN_LEFT); });
     add(*footerMC->rightBtn, [this] { onArrow(TURN_RIGHT); });
     add(*headerMC->child("seriesBtn"), [this] { btnFlg = SERIES; });
+    // The wall's frame is a large picture: the press paints it ahead of the release that opens the wall.
+    seriesPressed = headerMC->child("seriesBtn")->pressed.subscribe([this](const rt::PointerEvent&) {
+        if (stepStat == STEP_ALL_CLEAR) main.adManager->paintJishaWallAhead();
+    });
     add(*headerMC->child("stickerBtn"), [this] { btnFlg = STICKER_BOOK; });
     add(*headerMC->child("titleButton"), [this] { btnFlg = TITLE; });
 }
@@ -122,6 +126,7 @@ void SelectScene::openLastPlayedPage() {
     shown.show();
     shown.animEnd();
     rt::player().showSoon(shown);
+    paintPromptsAhead();
     shown.wakuAnimSet(PageBaseMC::ANIM_OPEN);
 
     showArrowsOfPage();
@@ -173,7 +178,11 @@ void SelectScene::runEntryStep() {
             break;
         case STEP_KAIHO_CHECK:
             stepStat = shown.kaihoTaikiCheck() ? STEP_KAIHO_TAIKI : STEP_POP_CHECK;
-            if (stepStat == STEP_KAIHO_TAIKI) lockFooter();
+            if (stepStat == STEP_KAIHO_TAIKI) {
+                lockFooter();
+                // The unlocks have told what they will show, which replaces what was told before.
+                paintPromptsAhead();
+            }
             break;
         case STEP_KAIHO_TAIKI:
             shown._loop();
@@ -274,6 +283,7 @@ void SelectScene::startTurn(int newPageNo) {
     newPage.animEnd();
     // Its cards grow in once the old ones have gone, and their pictures are dear to paint.
     rt::player().showSoon(newPage);
+    paintPromptsAhead();
     oldPage.wakuAnimSet(PageBaseMC::ANIM_CLOSE);
 }
 
@@ -311,6 +321,29 @@ void SelectScene::checkOpenPops() {
     if (!secretYudoPop && main.adManager->sinsaCheck() && pro.getReviewTiming()) openPrompt(reviewPop);
 }
 
+/// The prompts that are due open as the page settles, with their first frames over most of the screen; they
+/// are painted ahead while it opens. What a prompt shows is set by its code only as it opens, so a plain copy
+/// of its art stands in, with all its panels: it shares their drawings, and is gone by the end of the tick.
+void SelectScene::paintPromptsAhead() {
+    Pro& pro = *main.pro;
+    std::vector<std::string_view> due;
+    if (pro.completeFlg == 0 && pro.checkStickerComp()) due.emplace_back("CompletePop");
+    if (pro.getStickerYudoTiming() != Pro::YUDO_NONE) {
+        due.emplace_back("SecretYudoPop");
+    } else if (!secretYudoPop && main.adManager->sinsaCheck() && pro.getReviewTiming()) {
+        due.emplace_back("ReviewPop");
+    }
+    for (const std::string_view symbol : due) {
+        const auto stand = addNew<rt::Clip>(symbol);
+        // As it opens, and at rest.
+        for (const int frame : {stand->frameOf("POP_OPEN") + 1, stand->frameOf("POP_CLOSE") - 1}) {
+            stand->gotoAndStop(frame);
+            rt::player().showSoon(*stand);
+        }
+        stand->removeFromParent();
+    }
+}
+
 template <class Pop>
 void SelectScene::openPrompt(rt::Ref<Pop>& pop) {
     if (!pop) pop = rt::make<Pop>();
@@ -323,6 +356,7 @@ void SelectScene::openPrompt(rt::Ref<Pop>& pop) {
 
 void SelectScene::_delete() {
     main.buttonManager->removeEventListenerAll(*this);
+    seriesPressed.reset();
     for (const auto& oldPage : std::exchange(PAGE_ARR, {})) oldPage->_remove();
     footerMC->_remove();
     if (reviewPop) std::exchange(reviewPop, nullptr)->_remove();

@@ -64,6 +64,7 @@ private:
     void advanceTurn();
 
     void checkOpenPops();
+    void paintPromptsAhead();
     template <class Pop>
     void openPrompt(rt::Ref<Pop>& pop);
 
@@ -90,6 +91,8 @@ private:
     bool visibleFlg = false;  ///< An unlock has hidden the arrows; the next two say how they were.
     bool wasLeftShown = false;
     bool wasRightShown = false;
+
+    rt::Subscription seriesPressed;
 
     // The prompts, each null until it is first due.
     rt::Ref<CompletePop> completePop;

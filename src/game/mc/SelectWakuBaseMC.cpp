@@ -5,6 +5,7 @@
 #include "game/lib/BitmapDataMaster.h"
 #include "game/lib/Pro.h"
 #include "game/mc/PictureHolder.h"
+#include "runtime/Player.h"
 #include "runtime/display/TextField.h"
 
 namespace game {
@@ -122,6 +123,7 @@ void SelectWakuBaseMC::setUpOverlay() {
     PictureHolder(*samune_kaiho->child("samune_kaiho")).show(main.bitmapDataMaster->getStageBmp(stageNo, 2));
     samune_kaiho->show();
     samune_kaiho->gotoAndStop(1);
+    samune_kaiho->addFrameScript(samune_kaiho->totalFrames(), [this] { samune_on->show(); });
 }
 
 void SelectWakuBaseMC::placeMarks() {
@@ -158,7 +160,9 @@ void SelectWakuBaseMC::showLook(bool isSelected) {
     for (const char* part : {"frameTop", "stageNoMC", "stickerBox.stickerLOGO"}) {
         dialogMC->child(part)->gotoAndStop(isSelected ? LIT : PLAIN);
     }
-    samune_on->show();
+    // Until its unlock has played, a stage's own pictures lie wholly under the lock, and would only cost
+    // painting.
+    samune_on->setVisible(getIsTouch());
 
     // The last two stages give nothing away while they are locked.
     const bool isVeiled = stageNo >= FINAL_STAGE_NO && !getIsTouch();
@@ -228,6 +232,8 @@ void SelectWakuBaseMC::kaihoAnimStart() {
     if (useFlg == 0) return;
     gotoAndPlay(POP_KAIHO);
     samune_kaiho->gotoAndPlay(RUN_FRAME);
+    // The lock's own copy of the picture fades in over it before the lock goes, so it is needed soon.
+    rt::player().showSoon(*samune_on);
     if (!kaihoEffectMC) {
         kaihoEffectMC = addNew<rt::Clip>("KaihoEffectMC");
         McUtil::disableTap(kaihoEffectMC);

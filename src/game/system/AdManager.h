@@ -94,6 +94,8 @@ public:
     void closeJishaZengamen();
     bool isShownJishaZengamen() const;
     void showJishaWall();
+    /// Paints the wall's art ahead, for it is about to open.
+    void paintJishaWallAhead();
     void closeJishaWall();
     bool isShownJishaWall() const;
     void closeAllAdsAndJisha() override;
@@ -202,6 +204,7 @@ private:
     };
 
     bool showsAds() const { return !isNoAdMode() && !isSinsaMode(); }
+    void buildJishaWall();
     void checkSinsaMode();
     void sinsaApiSuccessHandler(const std::string& reply);
     void retryNetwork();

@@ -57,20 +57,29 @@ bool AdManager::isShownJishaZengamen() const {
     return zengamen && zengamen->isShown();
 }
 
+void AdManager::buildJishaWall() {
+    if (wall) return;
+    wall = Appjisha::addTo(*main, {pictureNamed(wallArt->frame), pictureNamed(wallArt->closeButton),
+                                   pictureNamed(wallArt->title)});
+    wall->setStopCallback([this](int flg) {
+        logDebug("jishaWallClosedCallback() @ flg: " + std::to_string(flg));
+        unHideAllAds();
+    });
+}
+
 void AdManager::showJishaWall() {
     if (!wallArt) return logDebug("showJishaWall() @ 自社ウォールは有効化されていません。");
-    if (!wall) {
-        wall = Appjisha::addTo(*main, {pictureNamed(wallArt->frame), pictureNamed(wallArt->closeButton),
-                                       pictureNamed(wallArt->title)});
-        wall->setStopCallback([this](int flg) {
-            logDebug("jishaWallClosedCallback() @ flg: " + std::to_string(flg));
-            unHideAllAds();
-        });
-    }
+    buildJishaWall();
     closeInterAdMC();
     closeJishaZengamen();
     hideAllAds();
     wall->_start();
+}
+
+void AdManager::paintJishaWallAhead() {
+    if (!wallArt || isShownJishaWall()) return;
+    buildJishaWall();
+    wall->paintAhead();
 }
 
 void AdManager::closeJishaWall() {
