@@ -6,7 +6,7 @@
 #include <deque>
 #include <optional>
 
-#include "platform/graphics/RasterCache.h"
+#include "platform/graphics/Compositor.h"
 #include "runtime/draw/DisplayList.h"
 
 namespace platform {
@@ -66,6 +66,7 @@ private:
     std::deque<Ahead> expected_;
 
     RasterCache cache_{kCacheBytes};
+    KeptLayers kept_;
     QImage image_;
     rt::Rect view_;
     rt::DisplayList shown_;
