@@ -168,7 +168,9 @@ void FrameRenderer::keepUnder(const rt::DisplayList& list, const Damage& damage,
     const bool isCovered = damage.share() >= kCoverShare;
     framesUncovered_ = isCovered ? 0 : framesUncovered_ + 1;
     const std::size_t cover = isCovered ? coverIn(list, toDevice) : 0;
+    framesToRest_ = std::max(framesToRest_ - 1, 0);
     if (under_) {
+        ++under_->age;
         const std::size_t length = under_->list.size();
         const bool fits = length <= list.size() && endsAnOp(list, length);
         if (fits && framesUncovered_ < kFramesUncovered && (cover == 0 || cover == length)) {
@@ -183,9 +185,11 @@ void FrameRenderer::keepUnder(const rt::DisplayList& list, const Damage& damage,
             }
             refused_ = length;
         }
+        // One that served a single frame was as dear as drawing that frame twice, and the next would be too.
+        if (under_->age == 1) framesToRest_ = kFramesToRest;
         under_.reset();
     }
-    if (cover < kFewestUnder || cover == refused_) return;
+    if (cover < kFewestUnder || cover == refused_ || framesToRest_ > 0) return;
     refused_ = 0;
     under_ = Under{QImage(image_.size(), QImage::Format_RGB32), {list.begin(), list.begin() + cover}};
     Damage whole(under_->image.rect());
