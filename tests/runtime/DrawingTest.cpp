@@ -37,6 +37,11 @@ busy:
     14-20: {window: {x: 400, tint: 0.5}}
     16: {spinner: {z: 1}}
 veil: {rect: [0, 0, 640, 1120], fill: "#204"}
+card:
+  actors:
+    back: {rect: [0, 0, 640, 1120], fill: "#48c"}
+    art: {use: pair, at: [200, 200], rot: 30, scale: 2}
+    window: {use: pair, at: [100, 700], crop: [10, 10, 60, 60, 12]}
 )");
     }
 };
@@ -167,6 +172,41 @@ TEST_F(DrawingTest, AFadeOverMostOfTheScreenGivesTheWholeFrame) {
         platform::FrameRenderer fresh;
         fresh.render(player().record(), stage, size);
         ASSERT_EQ(largestDifference(running.image(), fresh.image()), 0) << "frame " << frame;
+    }
+}
+
+TEST_F(DrawingTest, AFadingGroupGivesTheWholeFrameAndRedrawsOnlyUnderItsMembers) {
+    const Rect stage{0, 0, 640, 1120};
+    const QSize size(480, 840);
+    platform::FrameRenderer running;
+    place("busy");
+    // Over most of the screen, a card fades while what it holds stands still, while one of them moves, while
+    // it is recoloured and while it moves.
+    const auto card = player().root().addNew<Container>();
+    card->addNew<Clip>("card");
+    const auto badge = card->addNew<Clip>("pair");
+    // Two specks in far corners, in one group.
+    const auto specks = player().root().addNew<Container>();
+    specks->addNew<Clip>("pair")->setScale(0.1);
+    const auto speck = specks->addNew<Clip>("pair");
+    speck->setPosition(600, 1080);
+    speck->setScale(0.1);
+    const QPoint between(390, 480);
+    for (int frame = 1; frame <= 32; ++frame) {
+        host->tick();
+        card->setAlpha(0.9 - 0.025 * frame);
+        if (frame >= 8 && frame < 12) badge->setPosition(20 * frame, 300);
+        if (frame == 16) card->setColorTransform(ColorTransform::tint(0x204080, 0.5));
+        if (frame >= 20) card->setPosition(3 * frame, 0);
+        card->setVisible(frame < 26);
+        specks->setAlpha(frame % 2 ? 0.5 : 0.8);
+        const QRegion changed = running.render(player().record(), stage, size);
+        platform::FrameRenderer fresh;
+        fresh.render(player().record(), stage, size);
+        ASSERT_EQ(largestDifference(running.image(), fresh.image()), 0) << "frame " << frame;
+        if (frame > 26) {
+            EXPECT_FALSE(changed.contains(between)) << "frame " << frame;
+        }
     }
 }
 

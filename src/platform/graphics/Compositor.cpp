@@ -54,12 +54,68 @@ Compositor::Compositor(std::span<const DrawOp> ops, const Matrix& toDevice) : op
     for (const DrawOp& op : ops) boxes_.push_back(boxOf(op, toDevice));
 }
 
+void KeptLayers::endFrame() {
+    std::erase_if(kept_, [](const Kept& kept) { return !kept.isDrawn; });
+    for (Kept& kept : kept_) kept.isDrawn = false;
+}
+
+KeptLayers::Kept* KeptLayers::find(std::span<const DrawOp> group, const QRect& area) {
+    const auto pixelsOf = [](const QRect& area) { return std::int64_t{area.width()} * area.height(); };
+    if (pixelsOf(area) < kFewestPixels) return nullptr;
+    const auto isSame = [&](const Kept& kept) {
+        DrawOp first = group.front();
+        first.alpha = kept.group.front().alpha;
+        return kept.area == area && kept.group.size() == group.size() && kept.group.front() == first &&
+               std::equal(group.begin() + 1, group.end(), kept.group.begin() + 1);
+    };
+    if (const auto found = std::ranges::find_if(kept_, isSame); found != kept_.end()) {
+        found->isDrawn = true;
+        return &*found;
+    }
+    // A layer that the frame has not drawn yet may serve again, painted afresh.
+    const auto spare =
+        std::ranges::find_if(kept_, [&](const Kept& kept) { return !kept.isDrawn && kept.area == area; });
+    if (spare != kept_.end()) {
+        spare->group.assign(group.begin(), group.end());
+        std::ranges::fill(spare->cells, nullptr);
+        spare->isDrawn = true;
+        return &*spare;
+    }
+    std::int64_t pixels = pixelsOf(area);
+    for (const Kept& kept : kept_) pixels += pixelsOf(kept.area);
+    if (pixels > kMostPixels) return nullptr;
+    return &kept_.emplace_back(group, area);
+}
+
+KeptLayers::Kept::Kept(std::span<const DrawOp> group, const QRect& area)
+    : group(group.begin(), group.end()),
+      area(area),
+      columns(area.right() / kCell - area.left() / kCell + 1),
+      cells(static_cast<std::size_t>(columns) * (area.bottom() / kCell - area.top() / kCell + 1)) {}
+
+void KeptLayers::Kept::drawOn(const Canvas& canvas, double alpha,
+                              const std::function<void(const Canvas&)>& paint) {
+    const QRect& part = canvas.area();
+    for (int row = part.top() / kCell; row <= part.bottom() / kCell; ++row) {
+        for (int column = part.left() / kCell; column <= part.right() / kCell; ++column) {
+            std::unique_ptr<Layer>& cell =
+                cells[(row - area.top() / kCell) * columns + column - area.left() / kCell];
+            if (!cell) {
+                cell = std::make_unique<Layer>(QRect(column * kCell, row * kCell, kCell, kCell) & area);
+                paint(*cell);
+            }
+            cell->drawOn(canvas.part(cell->area() & part), alpha);
+        }
+    }
+}
+
 Compositor::Compositor(std::span<const DrawOp> ops, const Matrix& toDevice, RasterCache& cache,
-                       const QRect& screen)
+                       const QRect& screen, KeptLayers* kept)
     : Compositor(ops, toDevice) {
     cache_ = &cache;
     screen_ = screen;
     sprites_.resize(ops.size());
+    kept_ = kept;
 }
 
 void Compositor::draw(const Canvas& canvas, std::optional<Pixel> ground) {
@@ -114,16 +170,45 @@ void Compositor::drawOp(const Canvas& canvas, std::size_t index) {
     const bool isCropped = isCut(op, canvas.area());
     if (op.alpha >= 1 && !isRecolored && !isCropped && op.maskLength == 0) return drawContent(canvas, index);
 
-    const Layer layer(canvas.area());
+    // Where no member has ink the layer stays clear, and a clear layer changes nothing.
+    const bool isGroup = op.kind == DrawOp::Kind::Group;
+    const QRect inked = isGroup ? inkedIn(index, canvas.area()) : canvas.area();
+    if (inked.isEmpty()) return;
+    if (KeptLayers::Kept* kept = isGroup ? keptLayerOf(index) : nullptr) {
+        return kept->drawOn(canvas.part(inked), op.alpha,
+                            [&](const Canvas& cell) { paintLayer(cell, index); });
+    }
+    const Layer layer(inked);
+    paintLayer(layer, index);
+    layer.drawOn(canvas.part(inked), op.alpha);
+}
+
+KeptLayers::Kept* Compositor::keptLayerOf(std::size_t index) {
+    if (!kept_) return nullptr;
+    const auto [found, isNew] = keptLayers_.try_emplace(index);
+    if (isNew) found->second = kept_->find(group(index), inkedIn(index, screen_));
+    return found->second;
+}
+
+QRect Compositor::inkedIn(std::size_t index, const QRect& area) const {
+    QRect inked;
+    const std::size_t end = after(index) - ops_[index].maskLength;
+    for (std::size_t member = index + 1; member < end; member = after(member)) {
+        if (overlap(boxes_[member], area)) inked |= boxes_[member] & area;
+    }
+    return inked;
+}
+
+void Compositor::paintLayer(const Canvas& layer, std::size_t index) {
+    const DrawOp& op = ops_[index];
     drawContent(layer, index);
     if (op.maskLength > 0) {
-        const Layer mask(canvas.area());
+        const Layer mask(layer.area());
         drawRange(mask, {after(index) - op.maskLength, after(index)});
         mask.mask(layer);
     }
-    if (isCropped) layer.eraseOutside(*op.crop, toDevice_ * op.matrix);
-    if (isRecolored) layer.transformColors(op.color);
-    layer.drawOn(canvas, op.alpha);
+    if (isCut(op, layer.area())) layer.eraseOutside(*op.crop, toDevice_ * op.matrix);
+    if (!op.color.isIdentity()) layer.transformColors(op.color);
 }
 
 void Compositor::drawContent(const Canvas& canvas, std::size_t index) {

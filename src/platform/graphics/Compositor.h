@@ -1,22 +1,65 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
+#include <list>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/graphics/Sprite.h"
 
 namespace platform {
 
+/// The layers that large groups are drawn through, kept from one frame to the next. While a group's members
+/// stand still, as when a card fades out, a frame only blends its layer in again. A layer is painted in
+/// cells, each when first needed, and pixel by pixel where it stands, so its pixels are the same as when the
+/// members are drawn again.
+class KeptLayers {
+public:
+    struct Kept;
+
+    /// Lets go of what the frame did not draw.
+    void endFrame();
+
+    /// The layer for `group`, its first op and its members, over `area`; none for a small one. It is painted
+    /// where it was for the same members, whatever the group's alpha.
+    Kept* find(std::span<const rt::DrawOp> group, const QRect& area);
+
+private:
+    /// Smaller groups are quick to draw again.
+    static constexpr int kFewestPixels = 1 << 18;
+    /// About a screen of a phone.
+    static constexpr std::int64_t kMostPixels = 5 << 19;
+
+    std::list<Kept> kept_;  ///< Where each stays while the frame is drawn.
+};
+
+struct KeptLayers::Kept {
+    /// Cells of the screen's grid, each painted on its own when first needed, which is as quick as a layer
+    /// for the part of the screen being drawn.
+    static constexpr int kCell = 64;
+
+    rt::DisplayList group;
+    QRect area;
+    int columns;
+    std::vector<std::unique_ptr<Layer>> cells;  ///< Row by row, from the one at the area's corner.
+    bool isDrawn = true;                        ///< In this frame.
+
+    Kept(std::span<const rt::DrawOp> group, const QRect& area);
+    /// Paints what is missing there, each cell with `paint` over a clear layer, and lays it on the canvas.
+    void drawOn(const Canvas& canvas, double alpha, const std::function<void(const Canvas&)>& paint);
+};
+
 /// Draws one display list, whole or piece by piece.
 class Compositor {
 public:
     /// Draws from vectors.
     Compositor(std::span<const rt::DrawOp> ops, const rt::Matrix& toDevice);
-    /// Draws from rasters, on parts of that screen.
+    /// Draws from rasters, on parts of that screen, and keeps the layers of fading groups in `kept` if given.
     Compositor(std::span<const rt::DrawOp> ops, const rt::Matrix& toDevice, RasterCache& cache,
-               const QRect& screen);
+               const QRect& screen, KeptLayers* kept = nullptr);
 
     /// Over what the canvas holds, or over `ground` if one is given.
     void draw(const Canvas& canvas, std::optional<Pixel> ground = {});
@@ -36,6 +79,12 @@ private:
     void drawRange(const Canvas& canvas, Range range, std::optional<Pixel> ground = {});
     void drawOp(const Canvas& canvas, std::size_t op);
     void drawContent(const Canvas& canvas, std::size_t op);
+    /// Where the members of a group drawn through a layer may have ink, within that area.
+    QRect inkedIn(std::size_t group, const QRect& area) const;
+    /// Draws the group's members on its layer, and masks, crops and recolours them.
+    void paintLayer(const Canvas& layer, std::size_t group);
+    std::span<const rt::DrawOp> group(std::size_t op) const { return ops_.subspan(op, after(op) - op); }
+    KeptLayers::Kept* keptLayerOf(std::size_t group);
 
     std::span<const rt::DrawOp> ops_;
     rt::Matrix toDevice_;
@@ -44,6 +93,8 @@ private:
     std::vector<QRect> boxes_;                    ///< The pixels that each op may touch.
     std::vector<std::optional<Sprite>> sprites_;  ///< Made when first drawn.
     std::vector<std::size_t> touching_;           ///< A stack of the ops in the areas being drawn.
+    KeptLayers* kept_ = nullptr;
+    std::unordered_map<std::size_t, KeptLayers::Kept*> keptLayers_;  ///< Asked for once a frame.
 };
 
 bool isAxisAligned(const rt::Matrix& matrix);

@@ -28,22 +28,32 @@ bool looksSame(const DrawOp& a, const DrawOp& b) {
            std::tie(b.matrix, b.alpha, b.color, b.crop, b.length, b.maskLength);
 }
 
-/// Calls `changed` for every op that the two lists do not have in common.
+/// Calls `changed` with the bounds of every op that the two lists do not have in common. What a group itself
+/// changes, such as its alpha, shows only where its members have ink, which is often far less than its
+/// bounds: a scatter of confetti, say.
 template <class Changed>
 void forEachDifference(const rt::DisplayList& before, const rt::DisplayList& after, Changed changed) {
+    const auto differs = [&](const rt::DisplayList& list, std::size_t index) {
+        const DrawOp& op = list[index];
+        if (op.kind != DrawOp::Kind::Group) return changed(op.bounds);
+        const std::size_t end = index + 1 + static_cast<std::size_t>(op.length);
+        for (std::size_t member = index + 1; member < end; ++member) {
+            if (list[member].kind != DrawOp::Kind::Group) changed(list[member].bounds);
+        }
+    };
     std::size_t next = 0;
-    for (const DrawOp& op : after) {
+    for (std::size_t index = 0; index < after.size(); ++index) {
         const auto start = before.begin() + static_cast<std::ptrdiff_t>(next);
-        const auto match =
-            std::find_if(start, before.end(), [&](const DrawOp& old) { return looksSame(old, op); });
+        const auto match = std::find_if(start, before.end(),
+                                        [&](const DrawOp& old) { return looksSame(old, after[index]); });
         if (match == before.end()) {
-            changed(op);
+            differs(after, index);
         } else {
-            std::for_each(start, match, changed);
+            for (; next < static_cast<std::size_t>(match - before.begin()); ++next) differs(before, next);
             next = static_cast<std::size_t>(match - before.begin()) + 1;
         }
     }
-    for (; next < before.size(); ++next) changed(before[next]);
+    for (; next < before.size(); ++next) differs(before, next);
 }
 
 /// Whether the list's ops up to `end` are whole ops of the top level.
@@ -125,7 +135,7 @@ QRegion FrameRenderer::render(rt::DisplayList list, const rt::Rect& view, QSize 
         under_.reset();
     } else {
         forEachDifference(shown_, list,
-                          [&](const DrawOp& op) { damage.add(pixelsUnder(toDevice.map(op.bounds))); });
+                          [&](const rt::Rect& bounds) { damage.add(pixelsUnder(toDevice.map(bounds))); });
         keepUnder(list, damage, toDevice);
     }
     shown_ = std::move(list);
@@ -133,8 +143,8 @@ QRegion FrameRenderer::render(rt::DisplayList list, const rt::Rect& view, QSize 
     if (!strips.empty()) {
         const Canvas canvas(image_);
         const std::size_t drawn = under_ ? under_->list.size() : 0;
-        Compositor compositor(std::span<const DrawOp>(shown_).subspan(drawn), toDevice, cache_,
-                              canvas.area());
+        Compositor compositor(std::span<const DrawOp>(shown_).subspan(drawn), toDevice, cache_, canvas.area(),
+                              &kept_);
         paintOnOneCore([&] {
             for (const QRect& strip : strips) {
                 if (!under_) {
@@ -146,6 +156,7 @@ QRegion FrameRenderer::render(rt::DisplayList list, const rt::Rect& view, QSize 
             }
         });
     }
+    kept_.endFrame();
     forgetShown();
     paintAhead(toDevice, start);
     QRegion changed;
@@ -157,13 +168,16 @@ void FrameRenderer::keepUnder(const rt::DisplayList& list, const Damage& damage,
     const bool isCovered = damage.share() >= kCoverShare;
     framesUncovered_ = isCovered ? 0 : framesUncovered_ + 1;
     const std::size_t cover = isCovered ? coverIn(list, toDevice) : 0;
+    framesToRest_ = std::max(framesToRest_ - 1, 0);
     if (under_) {
+        ++under_->age;
         const std::size_t length = under_->list.size();
         const bool fits = length <= list.size() && endsAnOp(list, length);
         if (fits && framesUncovered_ < kFramesUncovered && (cover == 0 || cover == length)) {
             Damage changed(under_->image.rect());
-            forEachDifference(under_->list, rt::DisplayList(list.begin(), list.begin() + length),
-                              [&](const DrawOp& op) { changed.add(pixelsUnder(toDevice.map(op.bounds))); });
+            forEachDifference(
+                under_->list, rt::DisplayList(list.begin(), list.begin() + length),
+                [&](const rt::Rect& bounds) { changed.add(pixelsUnder(toDevice.map(bounds))); });
             // Unless what lies under moves as much as the cover does.
             if (changed.share() < kCoverShare) {
                 under_->list.assign(list.begin(), list.begin() + length);
@@ -171,9 +185,11 @@ void FrameRenderer::keepUnder(const rt::DisplayList& list, const Damage& damage,
             }
             refused_ = length;
         }
+        // One that served a single frame was as dear as drawing that frame twice, and the next would be too.
+        if (under_->age == 1) framesToRest_ = kFramesToRest;
         under_.reset();
     }
-    if (cover < kFewestUnder || cover == refused_) return;
+    if (cover < kFewestUnder || cover == refused_ || framesToRest_ > 0) return;
     refused_ = 0;
     under_ = Under{QImage(image_.size(), QImage::Format_RGB32), {list.begin(), list.begin() + cover}};
     Damage whole(under_->image.rect());
@@ -203,7 +219,7 @@ std::size_t FrameRenderer::coverIn(const rt::DisplayList& list, const rt::Matrix
 void FrameRenderer::drawUnder(const std::vector<QRect>& strips, const rt::Matrix& toDevice) {
     if (strips.empty()) return;
     const Canvas canvas(under_->image);
-    Compositor compositor(under_->list, toDevice, cache_, canvas.area());
+    Compositor compositor(under_->list, toDevice, cache_, canvas.area(), &kept_);
     paintOnOneCore([&] {
         for (const QRect& strip : strips) compositor.draw(canvas.part(strip), kBlack);
     });

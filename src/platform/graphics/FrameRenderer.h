@@ -6,7 +6,7 @@
 #include <deque>
 #include <optional>
 
-#include "platform/graphics/RasterCache.h"
+#include "platform/graphics/Compositor.h"
 #include "runtime/draw/DisplayList.h"
 
 namespace platform {
@@ -39,6 +39,7 @@ private:
     struct Under {
         QImage image;
         rt::DisplayList list;  ///< The first ops of the frame's list, in whole ops of the top level.
+        int age = 0;           ///< In frames.
     };
     /// A frame that changes less of the screen counts as one without a cover.
     static constexpr double kCoverShare = 0.5;
@@ -46,6 +47,9 @@ private:
     static constexpr std::size_t kFewestUnder = 16;
     /// After this many frames without one, the image under it is let go.
     static constexpr int kFramesUncovered = 24;
+    /// When the image is let go in the frame after it was made, as when what lies under a cover keeps
+    /// changing, none is made for this many frames.
+    static constexpr int kFramesToRest = 12;
 
     /// Brings `under_` up to `list`, or starts or ends it. `damage` is what the frame changes.
     void keepUnder(const rt::DisplayList& list, const Damage& damage, const rt::Matrix& toDevice);
@@ -66,11 +70,13 @@ private:
     std::deque<Ahead> expected_;
 
     RasterCache cache_{kCacheBytes};
+    KeptLayers kept_;
     QImage image_;
     rt::Rect view_;
     rt::DisplayList shown_;
     std::optional<Under> under_;
     int framesUncovered_ = 0;
+    int framesToRest_ = 0;
     /// What lay under the last cover moved as much as the cover, which is not worth an image.
     std::size_t refused_ = 0;
 };
