@@ -85,6 +85,7 @@ void GameScene::_start() {
     items = std::make_unique<ItemBar>(run, *pops);
     tiles = std::make_unique<TileSlider>(run);
     fitSafeArea();
+    cutIn->showSoon();
 
     if (isRetry) startRetryMusic(run);
     SysUtil::sendStageStartEvent(stgNo, pro.checkStageStat(stgNo) >= Tables::STEP_CLEAR_TAIKI);

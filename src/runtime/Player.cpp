@@ -6,6 +6,7 @@
 
 #include "runtime/PointerRouter.h"
 #include "runtime/TimerQueue.h"
+#include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Playheads.h"
 #include "runtime/draw/Recorder.h"
@@ -105,7 +106,19 @@ DisplayList Player::record() const {
 void Player::showSoon(const DisplayObject& object) {
     Recorder recorder(Recorder::Purpose::Show, visibleArea());
     object.recordContent(recorder, object.globalMatrix());
-    std::ranges::move(recorder.take(), std::back_inserter(coming_));
+    addComing(recorder.take());
+}
+
+void Player::showSoon(const Clip& clip, int first, int last) {
+    for (int frame = first; frame <= last; ++frame) {
+        Recorder recorder(Recorder::Purpose::Show, visibleArea());
+        clip.recordOnFrame(recorder, clip.globalMatrix(), frame);
+        addComing(recorder.take());
+    }
+}
+
+void Player::addComing(DisplayList coming) {
+    std::ranges::move(coming, std::back_inserter(coming_));
     // A host that draws nothing never takes it.
     constexpr std::ptrdiff_t kMostKept = 4096;
     if (std::ssize(coming_) > kMostKept) coming_.erase(coming_.begin(), coming_.end() - kMostKept);

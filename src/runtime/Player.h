@@ -15,6 +15,7 @@
 
 namespace rt {
 
+class Clip;
 class Container;
 class DisplayObject;
 class Library;
@@ -54,6 +55,9 @@ public:
     /// Records `object` as it will look once it and its parents are shown, where it stands, so that the host
     /// can paint it ahead of its first showing.
     void showSoon(const DisplayObject& object);
+    /// The same for a clip as it will look on each frame of its timeline from `first` to `last`, its placed
+    /// children as they stand.
+    void showSoon(const Clip& clip, int first, int last);
     /// A scene's worth of objects has gone, so that the host may give their memory back to the system.
     void letGo() { hasLetGo_ = true; }
 
@@ -88,6 +92,8 @@ public:
 private:
     friend class Clip;
     friend void detail::destroyLater(void*, void (*)(void*));
+
+    void addComing(DisplayList coming);
 
     using Doomed = std::unique_ptr<void, void (*)(void*)>;
 

@@ -240,6 +240,42 @@ TEST_F(DrawingTest, WhatIsPaintedAheadIsWhatShowsAndChangesNoPixel) {
     EXPECT_NE(std::ranges::find(shown, coming.front()), shown.end());
 }
 
+TEST_F(DrawingTest, AClipIsAnnouncedAsItWillStandOnLaterFramesAndWhatIsCoveredIsPaintedAhead) {
+    const Rect stage{0, 0, 640, 1120};
+    const QSize size(480, 840);
+    const auto busy = place("busy");
+    const auto veil = place("veil");
+    host->tick();
+    player().showSoon(*busy, 5, 6);
+    const DisplayList coming = player().takeComing();
+
+    platform::FrameRenderer ahead;
+    ahead.render(player().record(), stage, size);
+    const std::size_t veiled = ahead.cachedBytes();
+    ahead.expect(coming);
+    std::vector<DisplayList> shown;
+    for (int frame = 2; frame <= 6; ++frame) {
+        host->tick();
+        veil->setVisible(frame < 6);
+        ahead.render(player().record(), stage, size);
+        // The busy scene lies under the veil, so only what was expected has been painted of it.
+        if (frame == 2) {
+            EXPECT_GT(ahead.cachedBytes(), veiled);
+        }
+        veil->hide();
+        shown.push_back(player().record());
+        veil->setVisible(frame < 6);
+    }
+    platform::FrameRenderer fresh;
+    fresh.render(player().record(), stage, size);
+    EXPECT_EQ(largestDifference(ahead.image(), fresh.image()), 0);
+
+    ASSERT_EQ(busy->currentFrame(), 6);
+    DisplayList expected = shown[3];
+    expected.insert(expected.end(), shown[4].begin(), shown[4].end());
+    EXPECT_EQ(coming, expected);
+}
+
 TEST(RasterCacheTest, WhatWasDearToMakeOutlastsWhatWasCheapAndTheBudgetHolds) {
     using platform::Raster;
     // Every tile differs, so that each raster holds all its pixels.
@@ -273,6 +309,26 @@ TEST(RasterCacheTest, WhatWasDearToMakeOutlastsWhatWasCheapAndTheBudgetHolds) {
     EXPECT_EQ(made, 0) << "the dear raster was let go";
     get(cheap, {});
     EXPECT_EQ(made, 1) << "the cheap raster was kept";
+
+    // What is held stays, however cheap, until it is used or released; then it may go as before.
+    const auto held = std::make_shared<int>(), released = std::make_shared<int>();
+    get(held, {});
+    get(released, {});
+    EXPECT_TRUE(cache.hold({held, 1, 1}));
+    EXPECT_TRUE(cache.hold({released, 1, 1}));
+    EXPECT_FALSE(cache.hold({std::make_shared<int>(), 1, 1}));
+    cache.release({released, 1, 1});
+    for (int i = 0; i < 20; ++i) get(std::make_shared<int>(), {});
+    made = 0;
+    get(held, {});
+    EXPECT_EQ(made, 0) << "the held raster was let go";
+    get(released, {});
+    EXPECT_EQ(made, 1) << "the released raster was kept";
+    for (int i = 0; i < 20; ++i) get(std::make_shared<int>(), {});
+    made = 0;
+    get(held, {});
+    EXPECT_EQ(made, 1) << "the raster that was used stayed held";
+    EXPECT_LE(cache.usedBytes(), 4 * bytes);
 }
 
 }  // namespace

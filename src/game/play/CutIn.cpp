@@ -7,6 +7,7 @@
 #include "game/lib/SoundMaster.h"
 #include "game/play/StageQuirks.h"
 #include "game/stage/STAGE_BASE.h"
+#include "runtime/Player.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/TextField.h"
 
@@ -18,6 +19,10 @@ constexpr int SWISH_FRAME = 42;
 constexpr int MUSIC_FADE_MS = 1000;
 constexpr double HOLD_SEC = 1.5;
 constexpr double RESUME_ALPHA = 0.5;
+/// From the butlers' cheer to the drape's flight, which shows the stage's picture and the rays: the card's
+/// art that its first frame does not show.
+constexpr int CHEER_FRAME = 38;
+constexpr int REVEALED_FRAME = 49;
 
 }  // namespace
 
@@ -32,6 +37,12 @@ CutIn::CutIn(StageRun stageRun, bool isPlayed)
     stageImage->removeChildren();
     stageImage->addNew<rt::Bitmap>(run.main.bitmapDataMaster->getCutInStageBmp(run.stgNo));
     cutInMC->setVisible(isPlayed);
+}
+
+void CutIn::showSoon() const {
+    if (!isRunning()) return;
+    rt::player().showSoon(*cutInSetMC, CHEER_FRAME, REVEALED_FRAME);
+    rt::player().showSoon(run.stage);
 }
 
 void CutIn::advance() {

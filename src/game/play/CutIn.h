@@ -12,6 +12,9 @@ public:
     /// Fills the card in. One that is not to be played is hidden.
     CutIn(StageRun run, bool isPlayed);
 
+    /// Announces what the card will show beyond its first frame, and the stage as it stands under the card,
+    /// so that they can be painted while the curtain is down.
+    void showSoon() const;
     /// One frame.
     void advance();
     bool isRunning() const { return cutInFlg != Phase::Done; }

@@ -229,11 +229,13 @@ void FrameRenderer::expect(const rt::DisplayList& coming) {
     if (coming.empty()) return;
     // What was expected before is no longer next, and may be long gone.
     expected_.clear();
+    releaseHeld();
     const auto add = [&](const DrawOp& op, std::optional<int> octave) {
         // What is made already needs only keeping until it shows.
         if (!image_.isNull()) {
             const auto key = Sprite::keyAhead(op, fitting(view_, image_.size()), image_.rect(), octave);
-            if (!key || cache_.touch(*key)) return;
+            if (!key) return;
+            if (cache_.hold(*key)) return held_.push_back(*key);
         }
         expected_.push_back({op, octave});
     };
@@ -256,20 +258,28 @@ void FrameRenderer::forgetShown() {
     }
     std::erase_if(expected_, [&](const Ahead& ahead) {
         const auto found = leaves.find(sourceOf(ahead.leaf));
-        return found != leaves.end() &&
+        return ahead.octave && found != leaves.end() &&
                std::ranges::any_of(found->second, [&](const DrawOp* op) { return *op == ahead.leaf; });
     });
 }
 
 void FrameRenderer::paintAhead(const rt::Matrix& toDevice, std::chrono::steady_clock::time_point start) {
+    if (!held_.empty() && ++framesHeld_ > kFramesHeld) releaseHeld();
     if (expected_.empty()) return;
     paintOnOneCore([&] {
         while (!expected_.empty() && std::chrono::steady_clock::now() - start < kPaintAheadUntil) {
             const Ahead& next = expected_.front();
-            Sprite::paintAhead(cache_, next.leaf, toDevice, image_.rect(), next.octave);
+            const auto key = Sprite::paintAhead(cache_, next.leaf, toDevice, image_.rect(), next.octave);
+            if (key && cache_.hold(*key)) held_.push_back(*key);
             expected_.pop_front();
         }
     });
+}
+
+void FrameRenderer::releaseHeld() {
+    for (const RasterCache::Key& key : held_) cache_.release(key);
+    held_.clear();
+    framesHeld_ = 0;
 }
 
 void drawFromVectors(QImage& image, const rt::DisplayList& list, const rt::Rect& view) {

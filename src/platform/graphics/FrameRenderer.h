@@ -22,8 +22,8 @@ public:
     QRegion render(rt::DisplayList list, const rt::Rect& view, QSize size);
     const QImage& image() const { return image_; }
     /// Art that is about to be shown, as it will stand: its rasters are made in the time that frames leave,
-    /// so that its first showing finds them made. It replaces what was expected before. What shows stays the
-    /// same either way.
+    /// and kept until they show, so that its first showing finds them made. It replaces what was expected
+    /// before. What shows stays the same either way.
     void expect(const rt::DisplayList& coming);
     /// What the raster cache holds.
     std::size_t cachedBytes() const { return cache_.usedBytes(); }
@@ -32,6 +32,8 @@ private:
     static constexpr std::size_t kCacheBytes = 35 << 20;
     /// A frame has 41 ms; painting ahead stops after this much of it. A raster may take many ms more.
     static constexpr std::chrono::milliseconds kPaintAheadUntil{20};
+    /// What was painted ahead is let go after this many frames if it has not shown by then.
+    static constexpr int kFramesHeld = 240;
 
     /// A cover that changes in every frame over most of the screen, such as a fade, would have all that lies
     /// under it drawn again each time. While that stays the same, it is kept as an image of its own, which
@@ -57,10 +59,11 @@ private:
     /// shown; 0 if none does.
     std::size_t coverIn(const rt::DisplayList& list, const rt::Matrix& toDevice) const;
     void drawUnder(const std::vector<QRect>& strips, const rt::Matrix& toDevice);
-    /// What shows already as it was expected to stand is painted, and what would be painted for its growing
-    /// is past.
+    /// What shows already as it was expected to stand needs nothing painted for its growing. (Its own raster
+    /// may still be missing: what lies under a cover is in the list, but not drawn.)
     void forgetShown();
     void paintAhead(const rt::Matrix& toDevice, std::chrono::steady_clock::time_point start);
+    void releaseHeld();
 
     struct Ahead {
         rt::DrawOp leaf;
@@ -68,6 +71,9 @@ private:
     };
 
     std::deque<Ahead> expected_;
+    /// Rasters that the cache keeps for what is expected, until they show.
+    std::vector<RasterCache::Key> held_;
+    int framesHeld_ = 0;
 
     RasterCache cache_{kCacheBytes};
     KeptLayers kept_;

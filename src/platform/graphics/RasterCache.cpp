@@ -30,15 +30,20 @@ RasterPtr RasterCache::get(const Key& key, const std::function<Raster()>& make) 
     return entry->second.raster;
 }
 
-bool RasterCache::touch(const Key& key) {
+bool RasterCache::hold(const Key& key) {
     const auto found = entries_.find(key);
     if (found == entries_.end()) return false;
-    requeue(found);
+    if (found->second.queued != queue_.end()) queue_.erase(std::exchange(found->second.queued, queue_.end()));
     return true;
 }
 
+void RasterCache::release(const Key& key) {
+    if (const auto found = entries_.find(key); found != entries_.end() && found->second.queued == queue_.end())
+        queue(found);
+}
+
 void RasterCache::requeue(Entries::iterator entry) {
-    queue_.erase(entry->second.queued);
+    if (entry->second.queued != queue_.end()) queue_.erase(entry->second.queued);
     queue(entry);
 }
 

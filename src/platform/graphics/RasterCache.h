@@ -30,8 +30,10 @@ public:
     explicit RasterCache(std::size_t budgetBytes) : budgetBytes_(budgetBytes) {}
 
     RasterPtr get(const Key& key, const std::function<Raster()>& make);
-    /// Whether it holds that raster, which then counts as just used.
-    bool touch(const Key& key);
+    /// Keeps that raster, if it has it, until it is used or released: it is about to show. Returns whether
+    /// it has it.
+    bool hold(const Key& key);
+    void release(const Key& key);
     std::size_t usedBytes() const { return usedBytes_; }
 
 private:
@@ -43,7 +45,7 @@ private:
     struct Entry {
         RasterPtr raster;
         double worth;  ///< The time it took to make, for each byte that it holds.
-        Queue::iterator queued;
+        Queue::iterator queued;  ///< The end while it is held.
     };
 
     void queue(Entries::iterator entry);

@@ -115,10 +115,11 @@ std::optional<RasterCache::Key> Sprite::keyAhead(const DrawOp& leaf, const Matri
     return RasterCache::Key{leaf.picture, kept, kept};
 }
 
-void Sprite::paintAhead(RasterCache& cache, const DrawOp& leaf, const Matrix& toDevice, const QRect& screen,
-                        std::optional<int> octave) {
-    if (const auto key = keyAhead(leaf, toDevice, screen, octave))
-        cache.get(*key, [&] { return rasterize(leaf, *key); });
+std::optional<RasterCache::Key> Sprite::paintAhead(RasterCache& cache, const DrawOp& leaf, const Matrix& toDevice,
+                                                   const QRect& screen, std::optional<int> octave) {
+    auto key = keyAhead(leaf, toDevice, screen, octave);
+    if (key) cache.get(*key, [&] { return rasterize(leaf, *key); });
+    return key;
 }
 
 void Sprite::draw(const Canvas& canvas, double alpha) const {

@@ -20,9 +20,10 @@ public:
     /// nearest. None for a leaf of another kind.
     static std::optional<RasterCache::Key> keyAhead(const rt::DrawOp& leaf, const rt::Matrix& toDevice,
                                                     const QRect& screen, std::optional<int> octave);
-    /// Makes that raster ahead of time.
-    static void paintAhead(RasterCache& cache, const rt::DrawOp& leaf, const rt::Matrix& toDevice,
-                           const QRect& screen, std::optional<int> octave);
+    /// Makes that raster ahead of time. Returns its key.
+    static std::optional<RasterCache::Key> paintAhead(RasterCache& cache, const rt::DrawOp& leaf,
+                                                      const rt::Matrix& toDevice, const QRect& screen,
+                                                      std::optional<int> octave);
 
     bool covers(const QRect& area) const {
         return offset_ ? raster_->covers(area, *offset_) : raster_->covers(area, placement_);

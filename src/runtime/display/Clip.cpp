@@ -132,9 +132,13 @@ void Clip::setParam(std::string_view name, std::string value) {
 }
 
 void Clip::recordContent(Recorder& recorder, const Matrix& matrix) const {
+    recordOnFrame(recorder, matrix, frame_);
+}
+
+void Clip::recordOnFrame(Recorder& recorder, const Matrix& matrix, int frame) const {
     if (symbol_.actors.empty()) return Container::recordContent(recorder, matrix);
 
-    art::Painter painter(recorder, instance(), matrix);
+    art::Painter painter(recorder, {symbol_, *scope_, std::clamp(frame, 1, totalFrames())}, matrix);
     for (const auto& child : children()) {
         if (!child->isDrawn()) continue;
         const auto placed = std::ranges::find(placed_, child, &Placed::object);

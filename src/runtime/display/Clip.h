@@ -92,6 +92,8 @@ public:
     void setParam(std::string_view name, std::string value);
 
     void recordContent(Recorder& recorder, const Matrix& matrix) const override;
+    /// As the clip will look on that frame of its timeline, with its placed children as they stand.
+    void recordOnFrame(Recorder& recorder, const Matrix& matrix, int frame) const;
 
 private:
     friend class Playheads;
