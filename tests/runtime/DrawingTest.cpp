@@ -287,7 +287,7 @@ TEST(RasterCacheTest, WhatWasDearToMakeOutlastsWhatWasCheapAndTheBudgetHolds) {
         });
     };
     const std::size_t bytes = painted().bytes();
-    platform::RasterCache cache(4 * bytes);
+    platform::RasterCache cache(8 * bytes);
     int made = 0;
     const auto get = [&](const std::shared_ptr<const void>& source, std::chrono::milliseconds dearness) {
         cache.get({source, 1, 1}, [&] {
@@ -302,7 +302,7 @@ TEST(RasterCacheTest, WhatWasDearToMakeOutlastsWhatWasCheapAndTheBudgetHolds) {
     for (int i = 0; i < 20; ++i) get(std::make_shared<int>(), {});
     get(cheap, {});
     for (int i = 0; i < 20; ++i) get(std::make_shared<int>(), {});
-    EXPECT_LE(cache.usedBytes(), 4 * bytes);
+    EXPECT_LE(cache.usedBytes(), 8 * bytes);
 
     made = 0;
     get(dear, {});
@@ -310,12 +310,16 @@ TEST(RasterCacheTest, WhatWasDearToMakeOutlastsWhatWasCheapAndTheBudgetHolds) {
     get(cheap, {});
     EXPECT_EQ(made, 1) << "the cheap raster was kept";
 
-    // What is held stays, however cheap, until it is used or released; then it may go as before.
+    // What is held stays, however cheap, until it is used or released; then it may go as before. No more
+    // than a quarter of the budget is held, so that what shows is not made again in every frame.
     const auto held = std::make_shared<int>(), released = std::make_shared<int>();
+    const auto unheld = std::make_shared<int>();
     get(held, {});
     get(released, {});
+    get(unheld, {});
     EXPECT_TRUE(cache.hold({held, 1, 1}));
     EXPECT_TRUE(cache.hold({released, 1, 1}));
+    EXPECT_FALSE(cache.hold({unheld, 1, 1})) << "more than a quarter of the budget was held";
     EXPECT_FALSE(cache.hold({std::make_shared<int>(), 1, 1}));
     cache.release({released, 1, 1});
     for (int i = 0; i < 20; ++i) get(std::make_shared<int>(), {});
@@ -328,7 +332,9 @@ TEST(RasterCacheTest, WhatWasDearToMakeOutlastsWhatWasCheapAndTheBudgetHolds) {
     made = 0;
     get(held, {});
     EXPECT_EQ(made, 1) << "the raster that was used stayed held";
-    EXPECT_LE(cache.usedBytes(), 4 * bytes);
+    EXPECT_LE(cache.usedBytes(), 8 * bytes);
+    get(unheld, {});
+    EXPECT_TRUE(cache.hold({unheld, 1, 1})) << "what was used was still counted as held";
 }
 
 }  // namespace

@@ -33,17 +33,24 @@ RasterPtr RasterCache::get(const Key& key, const std::function<Raster()>& make) 
 bool RasterCache::hold(const Key& key) {
     const auto found = entries_.find(key);
     if (found == entries_.end()) return false;
-    if (found->second.queued != queue_.end()) queue_.erase(std::exchange(found->second.queued, queue_.end()));
+    if (found->second.queued == queue_.end()) return true;
+    const std::size_t bytes = found->second.raster->bytes();
+    if (heldBytes_ + bytes > budgetBytes_ / kHeldShare) return false;
+    queue_.erase(std::exchange(found->second.queued, queue_.end()));
+    heldBytes_ += bytes;
     return true;
 }
 
 void RasterCache::release(const Key& key) {
     if (const auto found = entries_.find(key); found != entries_.end() && found->second.queued == queue_.end())
-        queue(found);
+        requeue(found);
 }
 
 void RasterCache::requeue(Entries::iterator entry) {
-    if (entry->second.queued != queue_.end()) queue_.erase(entry->second.queued);
+    if (entry->second.queued == queue_.end())
+        heldBytes_ -= entry->second.raster->bytes();
+    else
+        queue_.erase(entry->second.queued);
     queue(entry);
 }
 

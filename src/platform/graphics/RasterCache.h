@@ -31,7 +31,7 @@ public:
 
     RasterPtr get(const Key& key, const std::function<Raster()>& make);
     /// Keeps that raster, if it has it, until it is used or released: it is about to show. Returns whether
-    /// it has it.
+    /// it keeps it: what is held takes no more than a share of the budget, so that what shows keeps the rest.
     bool hold(const Key& key);
     void release(const Key& key);
     std::size_t usedBytes() const { return usedBytes_; }
@@ -51,8 +51,12 @@ private:
     void queue(Entries::iterator entry);
     void requeue(Entries::iterator entry);
 
+    /// What is held may take a quarter of the budget.
+    static constexpr std::size_t kHeldShare = 4;
+
     std::size_t budgetBytes_;
     std::size_t usedBytes_ = 0;
+    std::size_t heldBytes_ = 0;
     /// Rises to the standing of each entry that goes: a fresh entry outranks what has long been unused.
     double floor_ = 0;
     Entries entries_;
