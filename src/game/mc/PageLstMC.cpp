@@ -4,6 +4,7 @@
 #include "game/Main.h"
 #include "game/lib/Pro.h"
 #include "game/mc/SelectWakuLstMC.h"
+#include "runtime/Player.h"
 #include "runtime/display/TextField.h"
 
 namespace game {
@@ -46,8 +47,11 @@ void PageLstMC::whileOpening(bool /*isOpen*/) {
 
 bool PageLstMC::clearTaikiCheck() {
     const bool isStarted = PageBaseMC::clearTaikiCheck();
-    if (isStarted) endingMC->gotoAndPlay("ANIM_START");
-    return isStarted;
+    if (!isStarted) return false;
+    endingMC->gotoAndPlay("ANIM_START");
+    // The ending brings the last card up close, which needs its pictures larger than at rest.
+    rt::player().showSoon(*endingMC, endingMC->frameOf("ANIM_START"), endingMC->frameOf("ENDING_ANM_END"));
+    return true;
 }
 
 bool PageLstMC::whileStamping(bool isStamped) {

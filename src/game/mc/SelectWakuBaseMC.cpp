@@ -232,8 +232,10 @@ void SelectWakuBaseMC::kaihoAnimStart() {
     if (useFlg == 0) return;
     gotoAndPlay(POP_KAIHO);
     samune_kaiho->gotoAndPlay(RUN_FRAME);
-    // The lock's own copy of the picture fades in over it before the lock goes, so it is needed soon.
+    // The lock's own copy of the picture fades in over it before the lock goes, so it is needed soon; and the
+    // card swells as it opens, which needs its pictures larger than at rest.
     rt::player().showSoon(*samune_on);
+    rt::player().showSoon(*this, POP_KAIHO, totalFrames());
     if (!kaihoEffectMC) {
         kaihoEffectMC = addNew<rt::Clip>("KaihoEffectMC");
         McUtil::disableTap(kaihoEffectMC);
