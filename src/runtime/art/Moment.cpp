@@ -61,18 +61,20 @@ int toFrame(double number) {
 
 }  // namespace
 
-Scope scopeOf(const Symbol& symbol, const std::vector<Binding>& given, const Scope* outer, int rewind) {
+Scope scopeOf(const Symbol& symbol, std::vector<Binding> given, const Scope* outer, int rewind) {
     Scope scope{.outer = outer, .rewind = rewind};
     scope.depth = outer ? outer->depth + 1 : 0;
     if (scope.depth > kMaxDepth) throw ArtError(symbol.describe() + " contains itself");
     scope.stage = symbol.pack && symbol.pack->isStage() ? symbol.pack : outer ? outer->stage : nullptr;
 
-    const auto isGiven = [&](const std::string& name) {
-        return std::ranges::count(given, name, &Binding::name) > 0;
-    };
     scope.own.reserve(given.size() + symbol.params.size());
-    for (const Binding& binding : given) scope.set(binding);
+    for (Binding& binding : given) scope.set(std::move(binding));
     scope.given = scope.own.size();
+    // What was given stays first, and nothing below replaces it.
+    const auto isGiven = [&](const std::string& name) {
+        const auto givenEnd = scope.own.begin() + static_cast<std::ptrdiff_t>(scope.given);
+        return std::ranges::find(scope.own.begin(), givenEnd, name, &Binding::name) != givenEnd;
+    };
     for (const Param& param : symbol.params) {
         if (!isGiven(param.name)) scope.own.push_back(evaluate(param.name, param.value, scope));
     }
@@ -111,13 +113,14 @@ Moment::Moment(const Instance& instance) : instance_(instance), layers_(layersOf
         std::erase_if(given, [&](const Binding& b) {
             return !b.before && b.now.age && *b.now.age < symbol.blend && symbol.declares(b.name);
         });
-        earlierScope = scopeOf(symbol, given, instance.scope.outer, symbol.blend);
+        earlierScope = scopeOf(symbol, std::move(given), instance.scope.outer, symbol.blend);
         earlierLayers = layersOf({symbol, earlierScope, instance.time});
     }
 
     poses_.reserve(symbol.actors.size());
+    lifts_.resize(symbol.actors.size());
     for (std::size_t i = 0; i < symbol.actors.size(); ++i) {
-        Channels channels = channelsOf(i, layers_, instance.scope);
+        Channels channels = channelsOf(i, layers_, instance.scope, &lifts_[i]);
         if (progress < 1) {
             Channels earlier = channelsOf(i, earlierLayers, earlierScope);
             using enum Channel;
@@ -157,7 +160,8 @@ double Moment::blendProgress() const {
     return share * (2 - share);
 }
 
-Moment::Channels Moment::channelsOf(std::size_t actor, const std::vector<Layer>& layers, const Scope& scope) {
+Moment::Channels Moment::channelsOf(std::size_t actor, const std::vector<Layer>& layers, const Scope& scope,
+                                    double* lift) {
     using enum Channel;
     Channels channels;
     channels[ScaleX] = channels[ScaleY] = channels[Alpha] = channels[Show] = 1;
@@ -168,22 +172,23 @@ Moment::Channels Moment::channelsOf(std::size_t actor, const std::vector<Layer>&
             channels[channel] = valueAt(tweens, layer.frame, channels[channel], scope);
         }
     }
-    addMotions(channels, actor, layers, scope);
+    addMotions(channels, actor, layers, scope, lift);
     return channels;
 }
 
 void Moment::addMotions(Channels& channels, std::size_t actor, const std::vector<Layer>& layers,
-                        const Scope& scope) {
+                        const Scope& scope, double* lift) {
     for (const Layer& layer : layers) {
         const Tracks* tracks = layer.tracksOf(actor);
         if (!tracks) continue;
         for (const MoveKey& move : tracks->moves) {
-            if (move.span.contains(layer.frame)) addMotion(channels, move, layer, scope);
+            if (move.span.contains(layer.frame)) addMotion(channels, move, layer, scope, lift);
         }
     }
 }
 
-void Moment::addMotion(Channels& channels, const MoveKey& move, const Layer& layer, const Scope& scope) {
+void Moment::addMotion(Channels& channels, const MoveKey& move, const Layer& layer, const Scope& scope,
+                       double* lift) {
     const Timeline& timeline = move.motion->timeline;
     int time = layer.clock - std::max(move.span.from, 1) + 1;
     if (timeline.end != Timeline::End::Loop && move.span.to != Span::kForever) {
@@ -197,15 +202,14 @@ void Moment::addMotion(Channels& channels, const MoveKey& move, const Layer& lay
     const double mirror = channels[Flip] != 0 ? -1 : 1;
     for (const Channel channel : {X, Rotation, Skew}) channels[channel] += motion[channel] * power * mirror;
     for (const Channel channel : {Y, Tint}) channels[channel] += motion[channel] * power;
+    if (lift) *lift += motion[Y] * power;
     for (const Channel channel : {ScaleX, ScaleY}) channels[channel] *= 1 + (motion[channel] - 1) * power;
     for (const Channel channel : {Alpha, Show}) channels[channel] *= motion[channel];
 }
 
 double Moment::altitudeOf(std::size_t actor) const {
-    Channels moved;
-    addMotions(moved, actor, layers_, instance_.scope);
     const double scale = poses_[actor].transform.scaleY;
-    return scale == 0 ? 0 : -moved[Channel::Y] / scale;
+    return scale == 0 ? 0 : -lifts_[actor] / scale;
 }
 
 Pose Moment::poseOf(const Actor& actor, Channels channels) const {

@@ -168,12 +168,12 @@ void Painter::paintBubble(const PlacedOverlay& bubble, const Symbol& symbol) {
     paintSymbol(recorder_, symbol, given, &scope, bubble.overlay.time, upright(tip, scale));
 }
 
-void paintSymbol(Recorder& recorder, const Symbol& symbol, const std::vector<Binding>& given,
-                 const Scope* outer, int time, const Matrix& matrix) {
+void paintSymbol(Recorder& recorder, const Symbol& symbol, std::vector<Binding> given, const Scope* outer,
+                 int time, const Matrix& matrix) {
     if (symbol.picture && !recorder.complaints)
         return recorder.addPicture(pictureOf(symbol, given, outer), matrix);
     if (symbol.timeline.end == Timeline::End::Hide && time > symbol.timeline.frames) return;
-    paintWhole(recorder, {symbol, scopeOf(symbol, given, outer), time}, matrix);
+    paintWhole(recorder, {symbol, scopeOf(symbol, std::move(given), outer), time}, matrix);
 }
 
 PicturePtr pictureOf(const Symbol& symbol, const std::vector<Binding>& given, const Scope* outer) {

@@ -65,13 +65,20 @@ public:
     void collectNames(NameSet& names) const;
 
 private:
+    /// A formula read once, so that evaluating it takes no parsing.
+    struct Compiled;
+
     struct Hole {
         std::string textBefore;
         std::string formula;
         bool isName;
+        /// Null for a name, and for a formula that does not read as one: that is evaluated as written, so
+        /// that it fails where it always has.
+        std::shared_ptr<const Compiled> compiled = {};
     };
 
-    std::string fill(const Hole& hole, const Scope& scope) const;
+    void fill(std::string& text, const Hole& hole, const Scope& scope) const;
+    double evaluate(const Hole& hole, const Scope& scope) const;
 
     std::vector<Hole> holes_;
     std::string textAfter_;
@@ -87,6 +94,8 @@ struct Number {
 };
 
 std::optional<double> parseNumber(std::string_view text);
+/// To three decimals, as `formatNumber` writes it.
+double roundNumber(double number);
 /// To three decimals, without trailing zeros.
 std::string formatNumber(double number);
 std::vector<std::string_view> split(std::string_view text, char separator);
