@@ -33,7 +33,7 @@ Binding evaluate(const std::string& name, const Template& value, const Scope& sc
     const std::string* passed = value.passedName();
     const Binding* source = passed ? scope.find(*passed) : nullptr;
     if (source) return {name, source->now, source->before};
-    return {name, {value.expand(scope), value.age(scope)}};
+    return {name, value.value(scope)};
 }
 
 /// The key in force at a frame, and since when.

@@ -304,12 +304,14 @@ double Template::evaluate(const Hole& hole, const Scope& scope) const {
     return hole.compiled->evaluate(scope, place_, hole.formula);
 }
 
-void Template::fill(std::string& text, const Hole& hole, const Scope& scope) const {
-    if (hole.isName) {
-        text += require(scope, hole.formula, place_).text;
-    } else {
+void Template::fill(std::string& text, const Hole& hole, const Scope& scope, std::optional<int>* youngest) const {
+    if (!hole.isName) {
         text += formatNumber(evaluate(hole, scope));
+        return;
     }
+    const Value& value = require(scope, hole.formula, place_);
+    text += value.text;
+    if (youngest && value.age && (!*youngest || *value.age < **youngest)) *youngest = value.age;
 }
 
 std::string Template::expand(const Scope& scope) const {
@@ -318,7 +320,18 @@ std::string Template::expand(const Scope& scope) const {
         text += hole.textBefore;
         fill(text, hole, scope);
     }
-    return text += textAfter_;
+    text += textAfter_;
+    return text;
+}
+
+Value Template::value(const Scope& scope) const {
+    Value value;
+    for (const Hole& hole : holes_) {
+        value.text += hole.textBefore;
+        fill(value.text, hole, scope, &value.age);
+    }
+    value.text += textAfter_;
+    return value;
 }
 
 double Template::number(const Scope& scope) const {

@@ -62,6 +62,8 @@ public:
     std::string key(const Scope& scope) const;
     /// Frames since the latest key on a parameter that it reads as text.
     std::optional<int> age(const Scope& scope) const;
+    /// The expansion with its age, in one pass.
+    Value value(const Scope& scope) const;
     void collectNames(NameSet& names) const;
 
 private:
@@ -77,7 +79,9 @@ private:
         std::shared_ptr<const Compiled> compiled = {};
     };
 
-    void fill(std::string& text, const Hole& hole, const Scope& scope) const;
+    /// `youngest`, when given, takes the age of a parameter filled in that is younger.
+    void fill(std::string& text, const Hole& hole, const Scope& scope,
+              std::optional<int>* youngest = nullptr) const;
     double evaluate(const Hole& hole, const Scope& scope) const;
 
     std::vector<Hole> holes_;
