@@ -118,9 +118,13 @@ Moment::Moment(const Instance& instance) : instance_(instance), layers_(layersOf
     }
 
     poses_.reserve(symbol.actors.size());
-    lifts_.resize(symbol.actors.size());
     for (std::size_t i = 0; i < symbol.actors.size(); ++i) {
-        Channels channels = channelsOf(i, layers_, instance.scope, &lifts_[i]);
+        double lift = 0;
+        Channels channels = channelsOf(i, layers_, instance.scope, &lift);
+        if (lift != 0) {
+            lifts_.resize(symbol.actors.size());
+            lifts_[i] = lift;
+        }
         if (progress < 1) {
             Channels earlier = channelsOf(i, earlierLayers, earlierScope);
             using enum Channel;
@@ -209,7 +213,7 @@ void Moment::addMotion(Channels& channels, const MoveKey& move, const Layer& lay
 
 double Moment::altitudeOf(std::size_t actor) const {
     const double scale = poses_[actor].transform.scaleY;
-    return scale == 0 ? 0 : -lifts_[actor] / scale;
+    return scale == 0 || lifts_.empty() ? 0 : -lifts_[actor] / scale;
 }
 
 Pose Moment::poseOf(const Actor& actor, Channels channels) const {

@@ -82,7 +82,7 @@ private:
     Instance instance_;
     std::vector<Layer> layers_;
     std::vector<Pose> poses_;
-    std::vector<double> lifts_;  ///< By actor: what the motions add to its y.
+    std::vector<double> lifts_;  ///< By actor: what the motions add to its y; empty when they add nothing.
 };
 
 }  // namespace rt::art
