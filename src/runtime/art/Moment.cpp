@@ -291,7 +291,9 @@ Moment::Cast Moment::castOf(std::size_t actor) const {
         }
     }
     if (!use) return {nullptr, 1};
-    if (use->name) age = std::min(age, use->name->age(scope).value_or(age));
+    std::optional<Value> name;  // Filled once where that fails as reading its age would.
+    if (use->name && use->name->fillsNamesOnly()) name = use->name->value(scope);
+    if (use->name) age = std::min(age, (name ? name->age : use->name->age(scope)).value_or(age));
 
     const Actor& fixed = instance_.symbol.actors[actor];
     int time = toFrame(fixed.from(scope) + age * fixed.speed(scope));
@@ -299,7 +301,9 @@ Moment::Cast Moment::castOf(std::size_t actor) const {
         const int first = toFrame(fixed.loop[0](scope));
         time = first + (time - 1) % std::max(toFrame(fixed.loop[1](scope)) - first + 1, 1);
     }
-    return {resolve(*use, scope), poses_[actor].heldFrame > 0 ? poses_[actor].heldFrame : time};
+    const Symbol* symbol =
+        name ? use->pack->resolve(name->text, use->name->place(), scope.stage) : resolve(*use, scope);
+    return {symbol, poses_[actor].heldFrame > 0 ? poses_[actor].heldFrame : time};
 }
 
 std::optional<Binding> Moment::bindingOf(const std::string& name, const std::vector<ParamKey>& keys,

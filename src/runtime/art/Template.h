@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -52,6 +53,8 @@ public:
     Template(std::string_view source, std::string place);
 
     bool isLiteral() const { return holes_.empty(); }
+    /// Every hole is a parameter's name, so that filling it fails only where `age` does.
+    bool fillsNamesOnly() const { return std::ranges::all_of(holes_, &Hole::isName); }
     /// The parameter's name when the whole text is "{name}".
     const std::string* passedName() const;
     const std::string& place() const { return place_; }
