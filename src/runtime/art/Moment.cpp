@@ -33,7 +33,7 @@ Binding evaluate(const std::string& name, const Template& value, const Scope& sc
     const std::string* passed = value.passedName();
     const Binding* source = passed ? scope.find(*passed) : nullptr;
     if (source) return {name, source->now, source->before};
-    return {name, {value.expand(scope), value.age(scope)}};
+    return {name, value.value(scope)};
 }
 
 /// The key in force at a frame, and since when.
@@ -61,18 +61,20 @@ int toFrame(double number) {
 
 }  // namespace
 
-Scope scopeOf(const Symbol& symbol, const std::vector<Binding>& given, const Scope* outer, int rewind) {
+Scope scopeOf(const Symbol& symbol, std::vector<Binding> given, const Scope* outer, int rewind) {
     Scope scope{.outer = outer, .rewind = rewind};
     scope.depth = outer ? outer->depth + 1 : 0;
     if (scope.depth > kMaxDepth) throw ArtError(symbol.describe() + " contains itself");
     scope.stage = symbol.pack && symbol.pack->isStage() ? symbol.pack : outer ? outer->stage : nullptr;
 
-    const auto isGiven = [&](const std::string& name) {
-        return std::ranges::count(given, name, &Binding::name) > 0;
-    };
     scope.own.reserve(given.size() + symbol.params.size());
-    for (const Binding& binding : given) scope.set(binding);
+    for (Binding& binding : given) scope.set(std::move(binding));
     scope.given = scope.own.size();
+    // What was given stays first, and nothing below replaces it.
+    const auto isGiven = [&](const std::string& name) {
+        const auto givenEnd = scope.own.begin() + static_cast<std::ptrdiff_t>(scope.given);
+        return std::ranges::find(scope.own.begin(), givenEnd, name, &Binding::name) != givenEnd;
+    };
     for (const Param& param : symbol.params) {
         if (!isGiven(param.name)) scope.own.push_back(evaluate(param.name, param.value, scope));
     }
@@ -111,13 +113,18 @@ Moment::Moment(const Instance& instance) : instance_(instance), layers_(layersOf
         std::erase_if(given, [&](const Binding& b) {
             return !b.before && b.now.age && *b.now.age < symbol.blend && symbol.declares(b.name);
         });
-        earlierScope = scopeOf(symbol, given, instance.scope.outer, symbol.blend);
+        earlierScope = scopeOf(symbol, std::move(given), instance.scope.outer, symbol.blend);
         earlierLayers = layersOf({symbol, earlierScope, instance.time});
     }
 
     poses_.reserve(symbol.actors.size());
     for (std::size_t i = 0; i < symbol.actors.size(); ++i) {
-        Channels channels = channelsOf(i, layers_, instance.scope);
+        double lift = 0;
+        Channels channels = channelsOf(i, layers_, instance.scope, &lift);
+        if (lift != 0) {
+            lifts_.resize(symbol.actors.size());
+            lifts_[i] = lift;
+        }
         if (progress < 1) {
             Channels earlier = channelsOf(i, earlierLayers, earlierScope);
             using enum Channel;
@@ -157,7 +164,8 @@ double Moment::blendProgress() const {
     return share * (2 - share);
 }
 
-Moment::Channels Moment::channelsOf(std::size_t actor, const std::vector<Layer>& layers, const Scope& scope) {
+Moment::Channels Moment::channelsOf(std::size_t actor, const std::vector<Layer>& layers, const Scope& scope,
+                                    double* lift) {
     using enum Channel;
     Channels channels;
     channels[ScaleX] = channels[ScaleY] = channels[Alpha] = channels[Show] = 1;
@@ -168,22 +176,23 @@ Moment::Channels Moment::channelsOf(std::size_t actor, const std::vector<Layer>&
             channels[channel] = valueAt(tweens, layer.frame, channels[channel], scope);
         }
     }
-    addMotions(channels, actor, layers, scope);
+    addMotions(channels, actor, layers, scope, lift);
     return channels;
 }
 
 void Moment::addMotions(Channels& channels, std::size_t actor, const std::vector<Layer>& layers,
-                        const Scope& scope) {
+                        const Scope& scope, double* lift) {
     for (const Layer& layer : layers) {
         const Tracks* tracks = layer.tracksOf(actor);
         if (!tracks) continue;
         for (const MoveKey& move : tracks->moves) {
-            if (move.span.contains(layer.frame)) addMotion(channels, move, layer, scope);
+            if (move.span.contains(layer.frame)) addMotion(channels, move, layer, scope, lift);
         }
     }
 }
 
-void Moment::addMotion(Channels& channels, const MoveKey& move, const Layer& layer, const Scope& scope) {
+void Moment::addMotion(Channels& channels, const MoveKey& move, const Layer& layer, const Scope& scope,
+                       double* lift) {
     const Timeline& timeline = move.motion->timeline;
     int time = layer.clock - std::max(move.span.from, 1) + 1;
     if (timeline.end != Timeline::End::Loop && move.span.to != Span::kForever) {
@@ -197,15 +206,14 @@ void Moment::addMotion(Channels& channels, const MoveKey& move, const Layer& lay
     const double mirror = channels[Flip] != 0 ? -1 : 1;
     for (const Channel channel : {X, Rotation, Skew}) channels[channel] += motion[channel] * power * mirror;
     for (const Channel channel : {Y, Tint}) channels[channel] += motion[channel] * power;
+    if (lift) *lift += motion[Y] * power;
     for (const Channel channel : {ScaleX, ScaleY}) channels[channel] *= 1 + (motion[channel] - 1) * power;
     for (const Channel channel : {Alpha, Show}) channels[channel] *= motion[channel];
 }
 
 double Moment::altitudeOf(std::size_t actor) const {
-    Channels moved;
-    addMotions(moved, actor, layers_, instance_.scope);
     const double scale = poses_[actor].transform.scaleY;
-    return scale == 0 ? 0 : -moved[Channel::Y] / scale;
+    return scale == 0 || lifts_.empty() ? 0 : -lifts_[actor] / scale;
 }
 
 Pose Moment::poseOf(const Actor& actor, Channels channels) const {
@@ -283,7 +291,9 @@ Moment::Cast Moment::castOf(std::size_t actor) const {
         }
     }
     if (!use) return {nullptr, 1};
-    if (use->name) age = std::min(age, use->name->age(scope).value_or(age));
+    std::optional<Value> name;  // Filled once where that fails as reading its age would.
+    if (use->name && use->name->fillsNamesOnly()) name = use->name->value(scope);
+    if (use->name) age = std::min(age, (name ? name->age : use->name->age(scope)).value_or(age));
 
     const Actor& fixed = instance_.symbol.actors[actor];
     int time = toFrame(fixed.from(scope) + age * fixed.speed(scope));
@@ -291,7 +301,9 @@ Moment::Cast Moment::castOf(std::size_t actor) const {
         const int first = toFrame(fixed.loop[0](scope));
         time = first + (time - 1) % std::max(toFrame(fixed.loop[1](scope)) - first + 1, 1);
     }
-    return {resolve(*use, scope), poses_[actor].heldFrame > 0 ? poses_[actor].heldFrame : time};
+    const Symbol* symbol =
+        name ? use->pack->resolve(name->text, use->name->place(), scope.stage) : resolve(*use, scope);
+    return {symbol, poses_[actor].heldFrame > 0 ? poses_[actor].heldFrame : time};
 }
 
 std::optional<Binding> Moment::bindingOf(const std::string& name, const std::vector<ParamKey>& keys,

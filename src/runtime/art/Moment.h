@@ -17,7 +17,7 @@ struct Instance {
 };
 
 /// The scope of `symbol`: what it is given, over what its cases set, over its defaults.
-Scope scopeOf(const Symbol& symbol, const std::vector<Binding>& given, const Scope* outer, int rewind = 0);
+Scope scopeOf(const Symbol& symbol, std::vector<Binding> given, const Scope* outer, int rewind = 0);
 /// The same values without their history, for a named child, whose time is its own.
 std::vector<Binding> timeless(std::vector<Binding> bindings);
 /// The symbol that a key names; null for `none`.
@@ -63,10 +63,13 @@ private:
     };
 
     static std::vector<Layer> layersOf(const Instance& instance);
-    static Channels channelsOf(std::size_t actor, const std::vector<Layer>& layers, const Scope& scope);
+    /// `lift`, when given, gathers how far the motions alone move the actor down.
+    static Channels channelsOf(std::size_t actor, const std::vector<Layer>& layers, const Scope& scope,
+                               double* lift = nullptr);
     static void addMotions(Channels& channels, std::size_t actor, const std::vector<Layer>& layers,
-                           const Scope& scope);
-    static void addMotion(Channels& channels, const MoveKey& move, const Layer& layer, const Scope& scope);
+                           const Scope& scope, double* lift);
+    static void addMotion(Channels& channels, const MoveKey& move, const Layer& layer, const Scope& scope,
+                          double* lift);
     /// How far the blend from the previous cases has got; 1 when there is none.
     double blendProgress() const;
     /// How far its motions raise the actor, in its own units.
@@ -79,6 +82,7 @@ private:
     Instance instance_;
     std::vector<Layer> layers_;
     std::vector<Pose> poses_;
+    std::vector<double> lifts_;  ///< By actor: what the motions add to its y; empty when they add nothing.
 };
 
 }  // namespace rt::art

@@ -111,12 +111,18 @@ const Symbol* Pack::find(std::string_view name) {
 }
 
 const Symbol* Pack::resolve(std::string_view reference, const std::string& place, Pack* preferred) {
-    for (const std::string_view name : split(reference, '|')) {
-        if (name == "none") return nullptr;
-        if (const Symbol* symbol = preferred ? preferred->find(name) : nullptr) return symbol;
-        if (const Symbol* symbol = library_.find(name, this)) return symbol;
-    }
-    throw ArtError(place + ": there is no symbol '" + std::string(reference) + "'");
+    Answers& answers = resolved_[preferred];
+    if (const auto known = answers.find(reference); known != answers.end()) return known->second;
+
+    const auto answer = [&]() -> const Symbol* {
+        for (const std::string_view name : split(reference, '|')) {
+            if (name == "none") return nullptr;
+            if (const Symbol* symbol = preferred ? preferred->find(name) : nullptr) return symbol;
+            if (const Symbol* symbol = library_.find(name, this)) return symbol;
+        }
+        throw ArtError(place + ": there is no symbol '" + std::string(reference) + "'");
+    }();
+    return answers.emplace(reference, answer).first->second;
 }
 
 const Symbol& Pack::keep(Symbol symbol) {

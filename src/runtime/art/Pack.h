@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace rt {
@@ -49,10 +51,19 @@ private:
     void listSymbols(const std::string& file, const std::string& text);
     void listDrawings(const std::string& file, std::string text);
 
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    using Answers = std::unordered_map<std::string, const Symbol*, NameHash, std::equal_to<>>;
+
     Library& library_;
     std::string stage_;
     std::map<std::string, Entry, std::less<>> entries_;
     std::vector<std::unique_ptr<Symbol>> symbols_;
+    /// What references have resolved to, by the pack searched first. What is listed never changes, so neither
+    /// does an answer; a reference that fails is tried again.
+    std::map<const Pack*, Answers> resolved_;
 };
 
 }  // namespace rt::art

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <ranges>
 #include <utility>
 
 #include "runtime/Error.h"
@@ -38,13 +38,20 @@ Painter::Painter(Recorder& recorder, const Instance& instance, const Matrix& mat
 void Painter::paint(ActorRange actors) {
     if (actors.first == 0) paintContent();
 
-    std::vector<std::size_t> order(actors.end - actors.first);
-    std::iota(order.begin(), order.end(), actors.first);
-    const auto depth = [&](std::size_t actor) { return moment_.pose(actor).z; };
-    if (!std::ranges::is_sorted(order, {}, depth)) std::ranges::stable_sort(order, {}, depth);
-    for (const std::size_t actor : order) {
+    const auto paintShown = [&](std::size_t actor) {
         if (moment_.pose(actor).shown) paintLive(actor, [&] { paintActor(actor); });
+    };
+    const auto depth = [&](std::size_t actor) { return moment_.pose(actor).z; };
+    const auto range = std::views::iota(actors.first, actors.end);
+    if (std::ranges::is_sorted(range, {}, depth)) {
+        std::ranges::for_each(range, paintShown);
+        return;
     }
+
+    std::vector<std::size_t> order(range.size());
+    std::ranges::copy(range, order.begin());
+    std::ranges::stable_sort(order, {}, depth);
+    std::ranges::for_each(order, paintShown);
 }
 
 void Painter::paintContent() {
@@ -168,12 +175,12 @@ void Painter::paintBubble(const PlacedOverlay& bubble, const Symbol& symbol) {
     paintSymbol(recorder_, symbol, given, &scope, bubble.overlay.time, upright(tip, scale));
 }
 
-void paintSymbol(Recorder& recorder, const Symbol& symbol, const std::vector<Binding>& given,
-                 const Scope* outer, int time, const Matrix& matrix) {
+void paintSymbol(Recorder& recorder, const Symbol& symbol, std::vector<Binding> given, const Scope* outer,
+                 int time, const Matrix& matrix) {
     if (symbol.picture && !recorder.complaints)
         return recorder.addPicture(pictureOf(symbol, given, outer), matrix);
     if (symbol.timeline.end == Timeline::End::Hide && time > symbol.timeline.frames) return;
-    paintWhole(recorder, {symbol, scopeOf(symbol, given, outer), time}, matrix);
+    paintWhole(recorder, {symbol, scopeOf(symbol, std::move(given), outer), time}, matrix);
 }
 
 PicturePtr pictureOf(const Symbol& symbol, const std::vector<Binding>& given, const Scope* outer) {

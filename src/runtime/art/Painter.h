@@ -44,8 +44,8 @@ private:
 };
 
 /// Records a whole symbol as an unnamed actor shows it.
-void paintSymbol(Recorder& recorder, const Symbol& symbol, const std::vector<Binding>& given,
-                 const Scope* outer, int time, const Matrix& matrix);
+void paintSymbol(Recorder& recorder, const Symbol& symbol, std::vector<Binding> given, const Scope* outer,
+                 int time, const Matrix& matrix);
 /// For a symbol that is a picture.
 PicturePtr pictureOf(const Symbol& symbol, const std::vector<Binding>& given = {},
                      const Scope* outer = nullptr);

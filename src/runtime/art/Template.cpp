@@ -115,10 +115,156 @@ private:
 
 }  // namespace
 
+/// The same grammar as `Formula`, read into a tree; evaluating it does what `Formula` does, in the same order.
+struct Template::Compiled {
+    enum class Kind { Number, Parameter, Item, Negate, Add, Subtract, Multiply, Divide };
+
+    struct Node {
+        Kind kind;
+        double number = 0;
+        std::string name;
+        int left = -1, right = -1;  ///< Operands; an item's index is its left one.
+    };
+
+    /// Empty when the text does not read as a formula.
+    static std::shared_ptr<const Compiled> compile(std::string_view text) {
+        auto compiled = std::make_shared<Compiled>();
+        Reader reader{text, *compiled};
+        const auto root = reader.sum();
+        if (!root || !reader.rest.empty()) return nullptr;
+        compiled->root = *root;
+        return compiled;
+    }
+
+    /// Throws where `Formula` does: `text` is what was written.
+    double evaluate(const Scope& scope, const std::string& place, std::string_view text) const {
+        const Evaluation evaluation{*this, scope, place, text};
+        const double result = evaluation.valueOf(nodes[static_cast<std::size_t>(root)]);
+        if (!std::isfinite(result)) evaluation.fail();
+        return result;
+    }
+
+    std::vector<Node> nodes;
+    int root = -1;
+
+private:
+    struct Reader {
+        std::string_view rest;
+        Compiled& out;
+
+        bool take(char wanted) {
+            while (rest.starts_with(' ')) rest.remove_prefix(1);
+            if (!rest.starts_with(wanted)) return false;
+            rest.remove_prefix(1);
+            return true;
+        }
+        int add(Node node) {
+            out.nodes.push_back(std::move(node));
+            return static_cast<int>(out.nodes.size() - 1);
+        }
+        std::optional<int> sum() { return chain(&Reader::product, {'+', Kind::Add}, {'-', Kind::Subtract}); }
+        std::optional<int> product() {
+            return chain(&Reader::factor, {'*', Kind::Multiply}, {'/', Kind::Divide});
+        }
+        /// Operands joined from the left by either operator.
+        std::optional<int> chain(std::optional<int> (Reader::*operand)(), std::pair<char, Kind> one,
+                                 std::pair<char, Kind> other) {
+            auto result = (this->*operand)();
+            while (result) {
+                const bool isOne = take(one.first);
+                if (!isOne && !take(other.first)) return result;
+                const auto right = (this->*operand)();
+                if (!right) return std::nullopt;
+                result = add({isOne ? one.second : other.second, 0, {}, *result, *right});
+            }
+            return result;
+        }
+        std::optional<int> factor() {
+            if (take('-')) {
+                const auto operand = factor();
+                if (!operand) return std::nullopt;
+                return add({Kind::Negate, 0, {}, *operand});
+            }
+            if (take('(')) return closedBy(')');
+            if (const std::size_t length = nameLength(rest); length > 0) {
+                std::string name(rest.substr(0, length));
+                rest.remove_prefix(length);
+                if (!take('[')) return add({Kind::Parameter, 0, std::move(name)});
+                const auto index = closedBy(']');
+                if (!index) return std::nullopt;
+                return add({Kind::Item, 0, std::move(name), *index});
+            }
+            double number = 0;
+            const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+            if (error != std::errc{}) return std::nullopt;
+            rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
+            return add({Kind::Number, number});
+        }
+        std::optional<int> closedBy(char bracket) {
+            const auto result = sum();
+            if (!result || !take(bracket)) return std::nullopt;
+            return result;
+        }
+    };
+
+    struct Evaluation {
+        const Compiled& formula;
+        const Scope& scope;
+        const std::string& place;
+        std::string_view text;
+
+        [[noreturn]] void fail() const {
+            throw ArtError(place + ": '{" + std::string(text) + "}' gives no number");
+        }
+        double operand(int index) const { return valueOf(formula.nodes[static_cast<std::size_t>(index)]); }
+
+        double valueOf(const Node& node) const {
+            switch (node.kind) {
+            case Kind::Number: return node.number;
+            case Kind::Negate: return -operand(node.left);
+            case Kind::Add: {
+                const double left = operand(node.left);
+                return left + operand(node.right);
+            }
+            case Kind::Subtract: {
+                const double left = operand(node.left);
+                return left - operand(node.right);
+            }
+            case Kind::Multiply: {
+                const double left = operand(node.left);
+                return left * operand(node.right);
+            }
+            case Kind::Divide: {
+                const double left = operand(node.left);
+                return left / operand(node.right);
+            }
+            case Kind::Parameter:
+            case Kind::Item: break;
+            }
+            std::string_view value = require(scope, node.name, place).text;
+            if (node.kind == Kind::Item) {
+                const auto items = split(value, ' ');
+                const double index = operand(node.left);
+                if (!(index >= 0 && index < static_cast<double>(items.size()))) fail();
+                value = items[static_cast<std::size_t>(index)];
+            }
+            const auto number = parseNumber(value);
+            if (!number) fail();
+            return *number;
+        }
+    };
+};
+
 const Binding* Scope::find(std::string_view name) const {
-    const auto found = std::ranges::find(own, name, &Binding::name);
-    if (found != own.end()) return &*found;
-    return outer ? outer->find(name) : nullptr;
+    // Looked up for every hole in every frame: most names differ in length or in their first letter.
+    const char first = name.empty() ? '\0' : name[0];
+    for (const Scope* scope = this; scope; scope = scope->outer) {
+        for (const Binding& binding : scope->own) {
+            const std::string& own = binding.name;
+            if (own.size() == name.size() && own.c_str()[0] == first && own == name) return &binding;
+        }
+    }
+    return nullptr;
 }
 
 const Value* Scope::value(std::string_view name) const {
@@ -139,8 +285,9 @@ Template::Template(std::string_view source, std::string place) : place_(std::mov
         if (close == std::string_view::npos || close == open + 1)
             throw ArtError(place_ + ": a '{' is left open");
         const std::string_view formula = source.substr(open + 1, close - open - 1);
-        holes_.push_back({std::string(source.substr(0, open)), std::string(formula),
-                          nameLength(formula) == formula.size()});
+        const bool isName = nameLength(formula) == formula.size();
+        holes_.push_back({std::string(source.substr(0, open)), std::string(formula), isName,
+                          isName ? nullptr : Compiled::compile(formula)});
         source.remove_prefix(close + 1);
     }
     textAfter_ = source;
@@ -152,18 +299,58 @@ const std::string* Template::passedName() const {
     return isOneName ? &holes_[0].formula : nullptr;
 }
 
-std::string Template::fill(const Hole& hole, const Scope& scope) const {
-    if (hole.isName) return require(scope, hole.formula, place_).text;
-    return formatNumber(Formula(hole.formula, scope, place_).evaluate());
+double Template::evaluate(const Hole& hole, const Scope& scope) const {
+    if (!hole.compiled) return Formula(hole.formula, scope, place_).evaluate();
+    return hole.compiled->evaluate(scope, place_, hole.formula);
+}
+
+void Template::fill(std::string& text, const Hole& hole, const Scope& scope, std::optional<int>* youngest) const {
+    if (!hole.isName) {
+        text += formatNumber(evaluate(hole, scope));
+        return;
+    }
+    const Value& value = require(scope, hole.formula, place_);
+    text += value.text;
+    if (youngest && value.age && (!*youngest || *value.age < **youngest)) *youngest = value.age;
 }
 
 std::string Template::expand(const Scope& scope) const {
     std::string text;
-    for (const Hole& hole : holes_) text += hole.textBefore + fill(hole, scope);
-    return text += textAfter_;
+    for (const Hole& hole : holes_) {
+        text += hole.textBefore;
+        fill(text, hole, scope);
+    }
+    text += textAfter_;
+    return text;
+}
+
+Value Template::value(const Scope& scope) const {
+    Value value;
+    for (const Hole& hole : holes_) {
+        value.text += hole.textBefore;
+        fill(value.text, hole, scope, &value.age);
+    }
+    value.text += textAfter_;
+    return value;
 }
 
 double Template::number(const Scope& scope) const {
+    // A lone hole needs no text in between, where that gives the same number.
+    if (holes_.size() == 1 && holes_[0].textBefore.empty() && textAfter_.empty()) {
+        const Hole& hole = holes_[0];
+        if (hole.isName) {
+            const std::string& text = require(scope, hole.formula, place_).text;
+            if (const auto number = parseNumber(text)) return *number;
+            throw ArtError(place_ + ": '" + text + "' is not a number");
+        }
+        // Written to three decimals and read back, a number below this comes back as it was rounded.
+        constexpr double kExactBelow = 1e9;
+        const double value = evaluate(hole, scope);
+        if (const double rounded = roundNumber(value); std::abs(rounded) < kExactBelow) return rounded;
+        const std::string text = formatNumber(value);
+        if (const auto number = parseNumber(text)) return *number;
+        throw ArtError(place_ + ": '" + text + "' is not a number");
+    }
     const std::string text = expand(scope);
     if (const auto number = parseNumber(text)) return *number;
     throw ArtError(place_ + ": '" + text + "' is not a number");
@@ -171,7 +358,10 @@ double Template::number(const Scope& scope) const {
 
 std::string Template::key(const Scope& scope) const {
     std::string key;
-    for (const Hole& hole : holes_) key += fill(hole, scope) + '\n';
+    for (const Hole& hole : holes_) {
+        fill(key, hole, scope);
+        key += '\n';
+    }
     return key;
 }
 
@@ -204,11 +394,15 @@ std::optional<double> parseNumber(std::string_view text) {
     return number;
 }
 
+double roundNumber(double number) {
+    return std::round(number * 1000) / 1000 + 0.0;  // Adding zero turns -0 into 0.
+}
+
 std::string formatNumber(double number) {
     char digits[32];
-    const double rounded = std::round(number * 1000) / 1000 + 0.0;  // Adding zero turns -0 into 0.
-    return {digits,
-            std::to_chars(digits, digits + sizeof digits, rounded, std::chars_format::general, 12).ptr};
+    return {digits, std::to_chars(digits, digits + sizeof digits, roundNumber(number),
+                                  std::chars_format::general, 12)
+                        .ptr};
 }
 
 std::vector<std::string_view> split(std::string_view text, char separator) {

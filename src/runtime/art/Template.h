@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -52,6 +53,8 @@ public:
     Template(std::string_view source, std::string place);
 
     bool isLiteral() const { return holes_.empty(); }
+    /// Every hole is a parameter's name, so that filling it fails only where `age` does.
+    bool fillsNamesOnly() const { return std::ranges::all_of(holes_, &Hole::isName); }
     /// The parameter's name when the whole text is "{name}".
     const std::string* passedName() const;
     const std::string& place() const { return place_; }
@@ -62,16 +65,27 @@ public:
     std::string key(const Scope& scope) const;
     /// Frames since the latest key on a parameter that it reads as text.
     std::optional<int> age(const Scope& scope) const;
+    /// The expansion with its age, in one pass.
+    Value value(const Scope& scope) const;
     void collectNames(NameSet& names) const;
 
 private:
+    /// A formula read once, so that evaluating it takes no parsing.
+    struct Compiled;
+
     struct Hole {
         std::string textBefore;
         std::string formula;
         bool isName;
+        /// Null for a name, and for a formula that does not read as one: that is evaluated as written, so
+        /// that it fails where it always has.
+        std::shared_ptr<const Compiled> compiled = {};
     };
 
-    std::string fill(const Hole& hole, const Scope& scope) const;
+    /// `youngest`, when given, takes the age of a parameter filled in that is younger.
+    void fill(std::string& text, const Hole& hole, const Scope& scope,
+              std::optional<int>* youngest = nullptr) const;
+    double evaluate(const Hole& hole, const Scope& scope) const;
 
     std::vector<Hole> holes_;
     std::string textAfter_;
@@ -87,6 +101,8 @@ struct Number {
 };
 
 std::optional<double> parseNumber(std::string_view text);
+/// To three decimals, as `formatNumber` writes it.
+double roundNumber(double number);
 /// To three decimals, without trailing zeros.
 std::string formatNumber(double number);
 std::vector<std::string_view> split(std::string_view text, char separator);
