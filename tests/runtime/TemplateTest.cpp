@@ -80,6 +80,10 @@ TEST(TemplateTest, AFormulaFailsWithItsPlaceWhereverItIsRead) {
         {"{ghost + 1}", "test: no parameter 'ghost' here"},
         {"{1 + ghost}", "no parameter 'ghost'"},
         {"{ghost +}", "no parameter 'ghost'"},  // Read up to where it breaks, as it always was.
+        {"{(ghost}", "no parameter 'ghost'"},
+        {"{ghost 2}", "no parameter 'ghost'"},
+        {"{list[ghost}", "no parameter 'ghost'"},
+        {"{-(1}", "gives no number"},
         {"{1 +}", "test: '{1 +}' gives no number"},
         {"{(1}", "'{(1}' gives no number"},
         {"{1 2}", "gives no number"},

@@ -26,98 +26,13 @@ const Value& require(const Scope& scope, std::string_view name, const std::strin
     throw ArtError(place + ": no parameter '" + std::string(name) + "' here");
 }
 
-/// The four operations and parentheses, over numbers and parameters.
-class Formula {
-public:
-    Formula(std::string_view text, const Scope& scope, const std::string& place)
-        : whole_(text), rest_(text), scope_(scope), place_(place) {}
-
-    double evaluate() {
-        const double result = sum();
-        if (!rest_.empty() || !std::isfinite(result)) fail();
-        return result;
-    }
-
-private:
-    bool take(char wanted) {
-        while (rest_.starts_with(' ')) rest_.remove_prefix(1);
-        if (!rest_.starts_with(wanted)) return false;
-        rest_.remove_prefix(1);
-        return true;
-    }
-
-    double sum() {
-        for (double result = product();;) {
-            if (take('+')) {
-                result += product();
-            } else if (take('-')) {
-                result -= product();
-            } else {
-                return result;
-            }
-        }
-    }
-
-    double product() {
-        for (double result = factor();;) {
-            if (take('*')) {
-                result *= factor();
-            } else if (take('/')) {
-                result /= factor();
-            } else {
-                return result;
-            }
-        }
-    }
-
-    double factor() {
-        if (take('-')) return -factor();
-        if (take('(')) return closedBy(')');
-        if (nameLength(rest_) > 0) return parameter();
-
-        double number = 0;
-        const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), number);
-        if (error != std::errc{}) fail();
-        rest_.remove_prefix(static_cast<std::size_t>(end - rest_.data()));
-        return number;
-    }
-
-    double closedBy(char bracket) {
-        const double result = sum();
-        if (!take(bracket)) fail();
-        return result;
-    }
-
-    double parameter() {
-        const std::string_view name = rest_.substr(0, nameLength(rest_));
-        rest_.remove_prefix(name.size());
-        std::string_view text = require(scope_, name, place_).text;
-        if (take('[')) {
-            const auto items = split(text, ' ');
-            const double index = closedBy(']');
-            if (!(index >= 0 && index < static_cast<double>(items.size()))) fail();
-            text = items[static_cast<std::size_t>(index)];
-        }
-        const auto number = parseNumber(text);
-        if (!number) fail();
-        return *number;
-    }
-
-    [[noreturn]] void fail() const {
-        throw ArtError(place_ + ": '{" + std::string(whole_) + "}' gives no number");
-    }
-
-    std::string_view whole_;
-    std::string_view rest_;
-    const Scope& scope_;
-    const std::string& place_;
-};
-
 }  // namespace
 
-/// The same grammar as `Formula`, read into a tree; evaluating it does what `Formula` does, in the same order.
+/// The four operations and parentheses, over numbers and parameters, read once into a tree. Where the text
+/// stops reading as a formula, the tree holds a failure there: evaluating it reads the parameters before that
+/// point first, so a broken formula reports the fault that comes first in its text.
 struct Template::Compiled {
-    enum class Kind { Number, Parameter, Item, Negate, Add, Subtract, Multiply, Divide };
+    enum class Kind { Number, Parameter, Item, Negate, Add, Subtract, Multiply, Divide, Fail, Then };
 
     struct Node {
         Kind kind;
@@ -126,17 +41,15 @@ struct Template::Compiled {
         int left = -1, right = -1;  ///< Operands; an item's index is its left one.
     };
 
-    /// Empty when the text does not read as a formula.
     static std::shared_ptr<const Compiled> compile(std::string_view text) {
         auto compiled = std::make_shared<Compiled>();
         Reader reader{text, *compiled};
-        const auto root = reader.sum();
-        if (!root || !reader.rest.empty()) return nullptr;
-        compiled->root = *root;
+        const int root = reader.sum();
+        compiled->root = reader.failed || reader.rest.empty() ? root : reader.then(root, reader.fail());
         return compiled;
     }
 
-    /// Throws where `Formula` does: `text` is what was written.
+    /// `text` is what was written.
     double evaluate(const Scope& scope, const std::string& place, std::string_view text) const {
         const Evaluation evaluation{*this, scope, place, text};
         const double result = evaluation.valueOf(nodes[static_cast<std::size_t>(root)]);
@@ -148,9 +61,11 @@ struct Template::Compiled {
     int root = -1;
 
 private:
+    /// Each part returns its node; once reading has failed, the parts return what they have.
     struct Reader {
         std::string_view rest;
         Compiled& out;
+        bool failed = false;
 
         bool take(char wanted) {
             while (rest.starts_with(' ')) rest.remove_prefix(1);
@@ -162,48 +77,49 @@ private:
             out.nodes.push_back(std::move(node));
             return static_cast<int>(out.nodes.size() - 1);
         }
-        std::optional<int> sum() { return chain(&Reader::product, {'+', Kind::Add}, {'-', Kind::Subtract}); }
-        std::optional<int> product() {
-            return chain(&Reader::factor, {'*', Kind::Multiply}, {'/', Kind::Divide});
+        int fail() {
+            failed = true;
+            return add({Kind::Fail});
         }
+        /// Evaluates `first`, then gives `second`.
+        int then(int first, int second) { return add({Kind::Then, 0, {}, first, second}); }
+        int sum() { return chain(&Reader::product, {'+', Kind::Add}, {'-', Kind::Subtract}); }
+        int product() { return chain(&Reader::factor, {'*', Kind::Multiply}, {'/', Kind::Divide}); }
         /// Operands joined from the left by either operator.
-        std::optional<int> chain(std::optional<int> (Reader::*operand)(), std::pair<char, Kind> one,
-                                 std::pair<char, Kind> other) {
-            auto result = (this->*operand)();
-            while (result) {
+        int chain(int (Reader::*operand)(), std::pair<char, Kind> one, std::pair<char, Kind> other) {
+            int result = (this->*operand)();
+            while (!failed) {
                 const bool isOne = take(one.first);
-                if (!isOne && !take(other.first)) return result;
-                const auto right = (this->*operand)();
-                if (!right) return std::nullopt;
-                result = add({isOne ? one.second : other.second, 0, {}, *result, *right});
+                if (!isOne && !take(other.first)) break;
+                const int right = (this->*operand)();
+                result = add({isOne ? one.second : other.second, 0, {}, result, right});
             }
             return result;
         }
-        std::optional<int> factor() {
+        int factor() {
             if (take('-')) {
-                const auto operand = factor();
-                if (!operand) return std::nullopt;
-                return add({Kind::Negate, 0, {}, *operand});
+                const int operand = factor();
+                return add({Kind::Negate, 0, {}, operand});
             }
             if (take('(')) return closedBy(')');
             if (const std::size_t length = nameLength(rest); length > 0) {
                 std::string name(rest.substr(0, length));
                 rest.remove_prefix(length);
                 if (!take('[')) return add({Kind::Parameter, 0, std::move(name)});
-                const auto index = closedBy(']');
-                if (!index) return std::nullopt;
-                return add({Kind::Item, 0, std::move(name), *index});
+                const int index = closedBy(']');
+                return add({Kind::Item, 0, std::move(name), index});
             }
             double number = 0;
             const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
-            if (error != std::errc{}) return std::nullopt;
+            if (error != std::errc{}) return fail();
             rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
             return add({Kind::Number, number});
         }
-        std::optional<int> closedBy(char bracket) {
-            const auto result = sum();
-            if (!result || !take(bracket)) return std::nullopt;
-            return result;
+        int closedBy(char bracket) {
+            const int result = sum();
+            if (failed || take(bracket)) return result;
+            const int failure = fail();
+            return then(result, failure);
         }
     };
 
@@ -220,26 +136,28 @@ private:
 
         double valueOf(const Node& node) const {
             switch (node.kind) {
-            case Kind::Number: return node.number;
-            case Kind::Negate: return -operand(node.left);
-            case Kind::Add: {
-                const double left = operand(node.left);
-                return left + operand(node.right);
-            }
-            case Kind::Subtract: {
-                const double left = operand(node.left);
-                return left - operand(node.right);
-            }
-            case Kind::Multiply: {
-                const double left = operand(node.left);
-                return left * operand(node.right);
-            }
-            case Kind::Divide: {
-                const double left = operand(node.left);
-                return left / operand(node.right);
-            }
-            case Kind::Parameter:
-            case Kind::Item: break;
+                case Kind::Number: return node.number;
+                case Kind::Negate: return -operand(node.left);
+                case Kind::Add: {
+                    const double left = operand(node.left);
+                    return left + operand(node.right);
+                }
+                case Kind::Subtract: {
+                    const double left = operand(node.left);
+                    return left - operand(node.right);
+                }
+                case Kind::Multiply: {
+                    const double left = operand(node.left);
+                    return left * operand(node.right);
+                }
+                case Kind::Divide: {
+                    const double left = operand(node.left);
+                    return left / operand(node.right);
+                }
+                case Kind::Fail: fail();
+                case Kind::Then: operand(node.left); return operand(node.right);
+                case Kind::Parameter:
+                case Kind::Item: break;
             }
             std::string_view value = require(scope, node.name, place).text;
             if (node.kind == Kind::Item) {
@@ -300,11 +218,11 @@ const std::string* Template::passedName() const {
 }
 
 double Template::evaluate(const Hole& hole, const Scope& scope) const {
-    if (!hole.compiled) return Formula(hole.formula, scope, place_).evaluate();
     return hole.compiled->evaluate(scope, place_, hole.formula);
 }
 
-void Template::fill(std::string& text, const Hole& hole, const Scope& scope, std::optional<int>* youngest) const {
+void Template::fill(std::string& text, const Hole& hole, const Scope& scope,
+                    std::optional<int>* youngest) const {
     if (!hole.isName) {
         text += formatNumber(evaluate(hole, scope));
         return;
@@ -400,9 +318,9 @@ double roundNumber(double number) {
 
 std::string formatNumber(double number) {
     char digits[32];
-    return {digits, std::to_chars(digits, digits + sizeof digits, roundNumber(number),
-                                  std::chars_format::general, 12)
-                        .ptr};
+    return {digits,
+            std::to_chars(digits, digits + sizeof digits, roundNumber(number), std::chars_format::general, 12)
+                .ptr};
 }
 
 std::vector<std::string_view> split(std::string_view text, char separator) {

@@ -77,9 +77,7 @@ private:
         std::string textBefore;
         std::string formula;
         bool isName;
-        /// Null for a name, and for a formula that does not read as one: that is evaluated as written, so
-        /// that it fails where it always has.
-        std::shared_ptr<const Compiled> compiled = {};
+        std::shared_ptr<const Compiled> compiled = {};  ///< Null for a name.
     };
 
     /// `youngest`, when given, takes the age of a parameter filled in that is younger.
