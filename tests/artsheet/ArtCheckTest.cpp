@@ -75,6 +75,8 @@ TEST_F(ArtCheckTest, FindsWhatAPlayerCannotTouchOrHitsTheWrongThing) {
         {"ground: {rect: [0, 0, 1280, 1120]}, $hitArea_a: {area: [560, 500, 100, 100]}", "under the arrow"},
         {"$normal_pink: {rect: [300, 400, 100, 200]}, $swipeHitArea_blue: {area: [250, 350, 150, 300]}",
          "swipeHitArea_blue is a drop zone (250, 350, 150 x 300) covering normal_pink"},
+        {"$normal_pink: {rect: [300, 300, 100, 400]}, $swipeHitArea_pink: {area: [300, 300, 100, 100]}",
+         "swipeHitArea_pink is a drop zone (300, 300, 100 x 100) covering 25 % of its owner normal_pink"},
     };
     for (const auto& [actors, complaint] : cases) {
         start(std::string("STAGE_T: {actors: {") + actors + "}}");
@@ -94,6 +96,33 @@ TEST_F(ArtCheckTest, FindsWhatAPlayerCannotTouchOrHitsTheWrongThing) {
         "$swipeHitArea_blue_back: {area: [90, 390, 120, 220], owner: normal_green}, "
         "$hitArea_shelf: {area: [200, 990, 160, 100], whenBarEmpty: true}, "
         "$hitArea_back: {area: [0, -150, 640, 1420]}}}");
+    EXPECT_THAT(findFaults({"STAGE_T"}), testing::IsEmpty());
+}
+
+TEST_F(ArtCheckTest, FindsBubblesUnderWhatIsDrawnLaterAndFiguresCutByTheScreen) {
+    write("bubbles.yaml", *platform::DiskFiles(art.path())
+                               .read(platform::DiskFiles::findAssetsDir() + "/art/effects/bubbles.yaml"));
+    const std::string speaker =
+        "$normal_a: {frames: 9, end: loop, actors: {a: {at: [300, 700], actors: {mouth: {anchor: say}}}}, "
+        "keys: {1-9: {a: {say: こんにちは}}}}";
+    const std::string figures = "figure: {rect: [-50, -300, 100, 300], fill: blue}\nguy: {extends: figure}\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {speaker + ", $idle_shelf: {rect: [0, 500, 640, 300], fill: red}",
+         "normal_a has a bubble (247, 650, 106 x 50) on frame 1 under idle_shelf"},
+        {"$normal_guy: {use: guy, at: [20, 800]}", "shows the figure 'guy' (-30, 500, 100 x 300) cut by"},
+        {"$bad1Anim: {frames: 9, end: stop, actors: {g: {use: guy, at: [320, 800]}}, keys: {1-9: {g: {x: 620}}}}",
+         "bad1Anim shows the figure 'guy' (570, 500, 100 x 300) cut by the screen's edge on its last frame"},
+    };
+    for (const auto& [actors, complaint] : cases) {
+        start(figures + "STAGE_T: {actors: {" + actors + "}}");
+        EXPECT_THAT(findFaults({"STAGE_T"}), testing::ElementsAre(testing::HasSubstr(complaint))) << actors;
+    }
+
+    // What lies under the bubble, a backdrop that stands in for the whole scene, a figure that leans out by an
+    // elbow, and heads in the front row under the item bar.
+    start(figures + "STAGE_T: {actors: {$idle_shelf: {rect: [0, 500, 640, 300], fill: red}, " + speaker +
+          ", $idle_back: {rect: [0, 0, 640, 1120], fill: blue}, $normal_guy: {use: guy, at: [40, 800]}, "
+          "$normal_crowd: {use: guy, at: [620, 1200]}}}");
     EXPECT_THAT(findFaults({"STAGE_T"}), testing::IsEmpty());
 }
 

@@ -10,12 +10,14 @@
 #include "game/Tables.h"
 #include "game/lib/Pro.h"
 #include "game/play/StageQuirks.h"
+#include "game/stage/PuzzleStage.h"
 #include "game/stage/STAGE_BASE.h"
 #include "game/stage/StageRegistry.h"
 #include "runtime/Player.h"
 #include "runtime/PointerRouter.h"
 #include "runtime/art/Symbol.h"
 #include "runtime/display/Clip.h"
+#include "runtime/draw/Recorder.h"
 
 namespace artsheet {
 
@@ -25,6 +27,14 @@ constexpr double kMinimumSide = 80;
 constexpr double kLowestDropZone = 890;  ///< A dragged icon floats 100 above the finger.
 constexpr int kProbesPerSide = 6;
 constexpr double kMostOfAFigure = 0.5;
+/// What of its owner, as drawn, a drop zone must cover at the least.
+constexpr double kLeastOfItsOwner = 0.5;
+/// Points of a bubble that something later may hide before the bubble counts as under it.
+constexpr int kHiddenProbes = 3;
+/// A figure may lean out of the screen by so much of its width, as a shoulder or an elbow does.
+constexpr double kMostOffScreen = 0.15;
+/// What covers so much of the screen stands in for the scene, with all in it, while it shows.
+constexpr double kMostOfTheScreen = 0.8;
 constexpr rt::Rect kScreen{0, 0, rt::kStageWidth, rt::kStageHeight};
 
 /// The game screen's controls, in screen units (see "The game screen" in docs/art.md).
@@ -87,14 +97,56 @@ double areaOf(const rt::Rect& box) {
     return box.empty() ? 0 : box.width * box.height;
 }
 
+/// A person or a creature of the cast, all of which extend `figure`.
+bool isFigure(const rt::art::Symbol* symbol) {
+    for (; symbol; symbol = symbol->base) {
+        if (symbol->name == "figure") return true;
+    }
+    return false;
+}
+
+using Figure = std::pair<const rt::art::Symbol*, rt::Rect>;
+
+/// The outermost of figures whose boxes hold one another: a figure that another holds or carries is part of it.
+std::vector<Figure> outermost(std::vector<Figure> figures) {
+    std::erase_if(figures, [](const Figure& figure) { return figure.second.empty(); });
+    std::ranges::sort(figures, std::greater{}, [](const Figure& figure) { return areaOf(figure.second); });
+    std::vector<Figure> kept;
+    for (const Figure& figure : figures) {
+        const auto holds = [&](const Figure& outer) {
+            return outer.second.grown(1).intersected(figure.second) == figure.second;
+        };
+        if (std::ranges::none_of(kept, holds)) kept.push_back(figure);
+    }
+    return kept;
+}
+
+std::vector<rt::Point> probesOf(const rt::Rect& box) {
+    std::vector<rt::Point> points;
+    for (int row = 0; row < kProbesPerSide; ++row) {
+        for (int column = 0; column < kProbesPerSide; ++column)
+            points.push_back({box.x + box.width * (column + 0.5) / kProbesPerSide,
+                              box.y + box.height * (row + 0.5) / kProbesPerSide});
+    }
+    return points;
+}
+
 /// How the stage is shifted on each of its screens, and which arrow that screen shows.
 struct Screen {
     double shift;
     rt::Rect arrow;
+
+    rt::Rect inStage() const { return {shift, 0, rt::kStageWidth, rt::kStageHeight}; }
 };
 
-/// A stage in the table says how many screens it spans; one without a row yet, by how wide its art is.
+/// A stage that moves itself is seen in each of its areas. One in the table says how many screens it spans;
+/// one without a row yet, by how wide its art is.
 std::vector<Screen> screensOf(const std::string& tag, game::Main* main, const rt::Clip& stage) {
+    if (const auto* puzzle = dynamic_cast<const game::PuzzleStage*>(&stage)) {
+        std::vector<Screen> areas;
+        for (const double x : puzzle->areaPositions()) areas.push_back({-x, {}});
+        if (!areas.empty()) return areas;
+    }
     const std::vector<Screen> one = {{0, {}}};
     const std::vector<Screen> two = {{0, kRightArrow}, {-game::StageQuirks::of(tag).secondTileX, kLeftArrow}};
     if (!main) return stage.globalBounds().right() > rt::kStageWidth ? two : one;
@@ -147,6 +199,8 @@ public:
         collect(*stage);
         for (const rt::DisplayObject* area : tapAreas_) checkTapArea(*area);
         for (const rt::DisplayObject* zone : dropZones_) checkDropZone(*zone);
+        checkBubbles();
+        checkEdges();
 
         rt::player().root().removeChild(*stage);
         if (played) played->_remove();
@@ -248,12 +302,153 @@ private:
                   "is a drop zone reaching y " + whole(box.bottom()) + ", below " + whole(kLowestDropZone));
         checkControls(zone, "a drop zone");
         for (const rt::DisplayObject* figure : figures_) {
-            if (!figure->isShown() || belongsTo(zone, *figure)) continue;
+            if (!figure->isShown()) continue;
+            if (belongsTo(zone, *figure)) {
+                // The icon lands wherever the player holds it over the person, down to where a zone may reach.
+                rt::Rect body = boxOf(*figure);
+                body.height = std::min(body.bottom(), kLowestDropZone) - body.y;
+                const double covered = areaOf(body.intersected(box)) / std::max(areaOf(body), 1.0);
+                // One that misses its owner altogether is another state's.
+                if (covered > 0 && covered < kLeastOfItsOwner)
+                    fault(zone, "is a drop zone " + describe(box) + " covering " +
+                                    whole(covered * 100) + " % of its owner " + figure->name() + " " +
+                                    describe(body));
+                continue;
+            }
             // A player drops on the middle of a figure.
             const rt::Rect body = boxOf(*figure);
             if (box.contains(body.center()) || areaOf(body.intersected(box)) > kMostOfAFigure * areaOf(body))
                 fault(zone, "is a drop zone " + describe(box) + " covering " + figure->name() + " " +
                                 describe(body));
+        }
+    }
+
+    /// What can be drawn over a bubble: anything but areas, and what code plays only later, which hides what
+    /// it stands for while it plays.
+    bool mayCover(const rt::DisplayObject& object) const {
+        const Role role = roleOf(object);
+        if (role == Role::TapArea || role == Role::DropZone) return false;
+        const std::string name = lowerCase(object.name());
+        return !isPlayedLater(name) && name.find("fade") == std::string::npos;
+    }
+
+    /// A backdrop, shown for a while in place of the scene: it hides the speaker as well.
+    bool standsForTheScene(const rt::DisplayList& drawn) const {
+        const rt::Rect box = rt::boundsOf(drawn);
+        return std::ranges::any_of(screens_, [&](const Screen& screen) {
+            const rt::Rect seen = screen.inStage();
+            return areaOf(box.intersected(seen)) >= kMostOfTheScreen * areaOf(seen);
+        });
+    }
+
+    /// The boxes of the bubbles that the clip's own timeline gives, on each screen that shows them.
+    std::vector<std::pair<int, rt::Rect>> bubblesOf(const rt::Clip& clip) const {
+        std::set<int> frames;
+        for (const rt::art::Tracks& tracks : clip.symbol().timeline.tracks) {
+            for (const rt::art::OverlayKey& overlay : tracks.overlays) {
+                if (overlay.words) frames.insert(std::clamp(overlay.span.from, 1, clip.totalFrames()));
+            }
+        }
+        std::vector<std::pair<int, rt::Rect>> bubbles;
+        for (const int frame : frames) {
+            for (const Screen& screen : screens_) {
+                rt::Recorder recorder(rt::Recorder::Purpose::Show, screen.inStage());
+                rt::Recorder::Witness witness;
+                recorder.witness = &witness;
+                clip.recordOnFrame(recorder, clip.globalMatrix(), frame);
+                for (const rt::Rect& bubble : witness.bubbles) bubbles.emplace_back(frame, bubble);
+            }
+        }
+        return bubbles;
+    }
+
+    /// What the object draws, hidden or not, as it stands and, for a clip, at both ends of its timeline: what is
+    /// drawn later may show while a bubble does.
+    static rt::DisplayList drawingOf(const rt::DisplayObject& object) {
+        rt::Recorder recorder(rt::Recorder::Purpose::Show);
+        object.recordContent(recorder, object.globalMatrix());
+        if (const auto* clip = dynamic_cast<const rt::Clip*>(&object)) {
+            for (const int frame : {1, clip->totalFrames()}) clip->recordOnFrame(recorder, clip->globalMatrix(), frame);
+        }
+        return recorder.take();
+    }
+
+    /// Nothing later in the stage may be drawn over a bubble, whenever either shows.
+    void checkBubbles() {
+        const auto& children = stage_->children();
+        for (auto speaker = children.begin(); speaker != children.end(); ++speaker) {
+            const auto* clip = dynamic_cast<const rt::Clip*>(speaker->get());
+            if (!clip || roleOf(*clip) == Role::TapArea || roleOf(*clip) == Role::DropZone) continue;
+            const auto bubbles = bubblesOf(*clip);
+            if (bubbles.empty()) continue;
+            // While the stage acts, code hides the figures that the clip plays.
+            const bool isTransient = isPlayedLater(clip->name());
+            for (auto later = speaker + 1; later != children.end(); ++later) {
+                const rt::DisplayObject& cover = **later;
+                if (!mayCover(cover) || (isTransient && roleOf(cover) == Role::Figure)) continue;
+                const rt::DisplayList drawn = drawingOf(cover);
+                if (standsForTheScene(drawn)) continue;
+                for (const auto& [frame, bubble] : bubbles) {
+                    const auto probes = probesOf(bubble);
+                    const auto hidden = std::ranges::count_if(probes, [&](rt::Point p) { return rt::hits(drawn, p); });
+                    if (hidden < kHiddenProbes) continue;
+                    fault(*clip, "has a bubble " + describe(bubble) + " on frame " + std::to_string(frame) +
+                                     " under " + cover.name());
+                    break;
+                }
+            }
+        }
+    }
+
+    /// The boxes of the figures that the stage shows as it stands, and that each ending shows when it is over.
+    void checkEdges() {
+        rt::Recorder recorder(rt::Recorder::Purpose::Show);
+        rt::Recorder::Witness witness;
+        recorder.witness = &witness;
+        stage_->recordContent(recorder, stage_->globalMatrix());
+        addShownFigures(*stage_, witness);
+        checkFiguresOnScreen(witness, *stage_, "as it stands");
+        for (const auto& child : stage_->children()) {
+            const auto* clip = dynamic_cast<const rt::Clip*>(child.get());
+            if (!clip || !isPlayedLater(clip->name())) continue;
+            rt::Recorder ending(rt::Recorder::Purpose::Show);
+            rt::Recorder::Witness seen;
+            ending.witness = &seen;
+            clip->recordOnFrame(ending, clip->globalMatrix(), clip->totalFrames());
+            checkFiguresOnScreen(seen, *clip, "on its last frame");
+        }
+    }
+
+    /// Named children record themselves, out of the witness's sight.
+    static void addShownFigures(const rt::Container& container, rt::Recorder::Witness& witness) {
+        for (const auto& child : container.children()) {
+            if (!child->isShown()) continue;
+            const auto* clip = dynamic_cast<const rt::Clip*>(child.get());
+            if (clip && isFigure(&clip->symbol())) witness.actors.emplace_back(&clip->symbol(), clip->globalBounds());
+            if (const auto* inner = dynamic_cast<const rt::Container*>(child.get())) addShownFigures(*inner, witness);
+        }
+    }
+
+    /// A figure at rest stands wholly on a screen that it is seen on.
+    void checkFiguresOnScreen(const rt::Recorder::Witness& witness, const rt::DisplayObject& where,
+                              const char* when) {
+        std::vector<Figure> figures;
+        for (const auto& [symbol, box] : witness.actors) {
+            if (isFigure(symbol)) figures.emplace_back(symbol, box);
+        }
+        for (const auto& [symbol, box] : outermost(figures)) {
+            // Heads in the front row, below the item bar, frame the scene.
+            if (box.center().y > kItemBar.y) continue;
+            const auto isCut = [&](const Screen& screen) {
+                const rt::Rect seen = screen.inStage();
+                const double off = box.width - box.intersected(seen).width;
+                return box.intersects(seen) && off > kMostOffScreen * box.width;
+            };
+            const auto isSeen = [&](const Screen& screen) { return box.intersects(screen.inStage()); };
+            if (std::ranges::any_of(screens_, isSeen) &&
+                std::ranges::all_of(screens_, [&](const Screen& screen) { return !isSeen(screen) || isCut(screen); }))
+                fault(where, "shows the figure '" + symbol->name + "' " + describe(box) +
+                                 " cut by the screen's edge " + when);
         }
     }
 

@@ -338,6 +338,12 @@ void PuzzleStage::setUpAreas(Areas given) {
     enterArea(0);
 }
 
+std::vector<double> PuzzleStage::areaPositions() const {
+    std::vector<double> positions;
+    for (const Area& place : areas.list) positions.push_back(place.x);
+    return positions;
+}
+
 bool PuzzleStage::changeArea(int areaNo) {
     if (areaNo == areaNow) return true;
     if (isActing()) return false;

@@ -36,6 +36,9 @@ public:
     /// Builds the state in which play begins, wholly, and ends with `beginPlay`.
     virtual void setDefault() = 0;
 
+    /// Where the stage stands in each of its areas; none for a stage that does not move itself.
+    std::vector<double> areaPositions() const;
+
 protected:
     using Script = std::function<void()>;
     using Clips = std::initializer_list<ClipRef>;

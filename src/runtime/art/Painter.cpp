@@ -87,10 +87,12 @@ void Painter::paintActor(std::size_t actor) {
     const Matrix matrix = matrix_ * pose.matrix();
     const bool wasMuted = recorder_.muted;
     recorder_.muted |= instance_.symbol.actors[actor].mute;
+    const std::size_t firstOp = recorder_.size();
     recorder_.group({pose.alpha, pose.color, pose.crop, matrix}, [&, symbol = symbol, time = time] {
         paintSymbol(recorder_, *symbol, moment_.bindings(actor, *symbol), &instance_.scope, time, matrix);
     });
     recorder_.muted = wasMuted;
+    if (recorder_.witness) recorder_.witness->actors.emplace_back(symbol, recorder_.boundsSince(firstOp));
 }
 
 void Painter::paintLive(std::size_t actor, const std::function<void()>& record) {
@@ -172,7 +174,9 @@ void Painter::paintBubble(const PlacedOverlay& bubble, const Symbol& symbol) {
     given.push_back({"shift", {formatNumber(shift)}});
     given.push_back({"slant", {formatNumber(std::round(std::clamp(shift - offset, -kMaxSlant, kMaxSlant)))}});
     const Point tip{foot.x - shift * scale, foot.y};
+    const std::size_t firstOp = recorder_.size();
     paintSymbol(recorder_, symbol, given, &scope, bubble.overlay.time, upright(tip, scale));
+    if (recorder_.witness) recorder_.witness->bubbles.push_back(recorder_.boundsSince(firstOp));
 }
 
 void paintSymbol(Recorder& recorder, const Symbol& symbol, std::vector<Binding> given, const Scope* outer,

@@ -9,6 +9,10 @@
 
 namespace rt {
 
+namespace art {
+struct Symbol;
+}
+
 /// Collects a display list while display objects and art are walked.
 class Recorder {
 public:
@@ -61,6 +65,14 @@ public:
     bool muted = false;  ///< Bubbles are left out.
     /// When set, faults of the art that do not stop drawing (overflowing text) are added to it.
     std::vector<std::string>* complaints = nullptr;
+
+    /// What the art checks are told of the art recorded: each actor with the box of what it drew, innermost
+    /// first, and the box of each bubble.
+    struct Witness {
+        std::vector<std::pair<const art::Symbol*, Rect>> actors;
+        std::vector<Rect> bubbles;
+    };
+    Witness* witness = nullptr;
 
 private:
     struct Opening {
