@@ -84,6 +84,15 @@ bool belongsTo(const rt::DisplayObject& zone, const rt::DisplayObject& figure) {
     return std::ranges::any_of(notes->owners, matches);
 }
 
+/// Whether the figure is the very one that the zone is for: the one its `owner`s name, or else the one of its
+/// own name (`swipeHitArea_blue` is for `normal_blue`, not for `normal_blue_moved`).
+bool isOwnedBy(const rt::DisplayObject& zone, const rt::DisplayObject& figure) {
+    const rt::art::Symbol* notes = notesOf(zone);
+    if (!notes || notes->owners.empty()) return ownerOf(zone.name()) == ownerOf(figure.name());
+    const std::string name = lowerCase(figure.name());
+    return std::ranges::any_of(notes->owners, [&](const std::string& owner) { return lowerCase(owner) == name; });
+}
+
 std::string whole(double value) {
     return std::to_string(std::lround(value));
 }
@@ -304,6 +313,7 @@ private:
         for (const rt::DisplayObject* figure : figures_) {
             if (!figure->isShown()) continue;
             if (belongsTo(zone, *figure)) {
+                if (!isOwnedBy(zone, *figure)) continue;
                 // The icon lands wherever the player holds it over the person, down to where a zone may reach.
                 rt::Rect body = boxOf(*figure);
                 body.height = std::min(body.bottom(), kLowestDropZone) - body.y;
@@ -402,20 +412,26 @@ private:
 
     /// The boxes of the figures that the stage shows as it stands, and that each ending shows when it is over.
     void checkEdges() {
-        rt::Recorder recorder(rt::Recorder::Purpose::Show);
-        rt::Recorder::Witness witness;
-        recorder.witness = &witness;
-        stage_->recordContent(recorder, stage_->globalMatrix());
-        addShownFigures(*stage_, witness);
-        checkFiguresOnScreen(witness, *stage_, "as it stands");
         for (const auto& child : stage_->children()) {
             const auto* clip = dynamic_cast<const rt::Clip*>(child.get());
-            if (!clip || !isPlayedLater(clip->name())) continue;
-            rt::Recorder ending(rt::Recorder::Purpose::Show);
-            rt::Recorder::Witness seen;
-            ending.witness = &seen;
-            clip->recordOnFrame(ending, clip->globalMatrix(), clip->totalFrames());
-            checkFiguresOnScreen(seen, *clip, "on its last frame");
+            // One that plays on to a stop, as a figure walks in, rests on its last frame.
+            const bool comesToRest = clip && clip->isPlaying() &&
+                                     clip->symbol().timeline.end != rt::art::Timeline::End::Loop;
+            if (clip && (isPlayedLater(clip->name()) || comesToRest)) {
+                rt::Recorder ending(rt::Recorder::Purpose::Show);
+                rt::Recorder::Witness seen;
+                ending.witness = &seen;
+                clip->recordOnFrame(ending, clip->globalMatrix(), clip->totalFrames());
+                checkFiguresOnScreen(seen, *clip, "on its last frame");
+            } else if (child->isShown()) {
+                rt::Recorder recorder(rt::Recorder::Purpose::Show);
+                rt::Recorder::Witness witness;
+                recorder.witness = &witness;
+                child->recordContent(recorder, child->globalMatrix());
+                if (clip && isFigure(&clip->symbol())) witness.actors.emplace_back(&clip->symbol(), clip->globalBounds());
+                if (const auto* inner = dynamic_cast<const rt::Container*>(child.get())) addShownFigures(*inner, witness);
+                checkFiguresOnScreen(witness, *child, "as it stands");
+            }
         }
     }
 
