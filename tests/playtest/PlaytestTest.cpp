@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/system/TempDir.h"
+#include "playtest/Lists.h"
 #include "playtest/Playthrough.h"
 #include "playtest/Runner.h"
 #include "runtime/art/Library.h"
@@ -146,6 +147,30 @@ TEST(Playtest, FilmsAFailedCaseToo) {
     EXPECT_NE(run("stage! CHIKOKU\ntick 60\nexpect stickers 9", {.filmDir = folder.path()}), "ok");
     const QImage sheet(QString::fromStdString(folder.path() + "/t-one.png"));
     EXPECT_GT(sheet.width(), 2 * sheet.height()) << "there should be a row of frames";
+}
+
+TEST(Playtest, ListHashesFollowWhatIsDrawnAndNothingElse) {
+    const auto logOf = [](const std::string& commands) {
+        std::ostringstream lines;
+        ListLog log(lines);
+        EXPECT_EQ(run(commands, {.observe = [&](Playthrough& playthrough) { log.follow(playthrough, "one"); }}),
+                  "ok");
+        return lines.str();
+    };
+    const std::string played = logOf("stage CHIKOKU\ntick 30");
+    EXPECT_EQ(played, logOf("stage CHIKOKU\ntick 30"));
+    EXPECT_NE(played, logOf("stage ROSE\ntick 30"));
+
+    rt::DisplayList list;
+    rt::Subscription hook;
+    EXPECT_EQ(run("stage CHIKOKU", afterEachTick(hook, [&](Playthrough& playthrough) {
+                      list = playthrough.player().record();
+                  })),
+              "ok");
+    ASSERT_FALSE(list.empty());
+    const std::uint64_t before = hashOf(list);
+    list.back().alpha /= 2;
+    EXPECT_NE(hashOf(list), before);
 }
 
 }  // namespace

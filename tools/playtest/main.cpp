@@ -1,8 +1,11 @@
+#include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "game/Setting.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/SettingsFile.h"
+#include "playtest/Lists.h"
 #include "playtest/Runner.h"
 
 namespace {
@@ -19,6 +22,7 @@ Plays walkthroughs on the real game, without a window. docs/playtest.md describe
   --storage DIR    use that folder as it stands, in place of a temporary one
   --settings FILE  as for the game
   --film DIR       write a contact sheet of each case there
+  --lists FILE     write there a hash of every tick's display list, a line a tick
   --verbose        print the commands and the game's log
 )";
 
@@ -36,9 +40,21 @@ RunOptions readOptions(const platform::CommandLine& line) {
     return options;
 }
 
-bool runAll(const std::vector<Case>& cases, const RunOptions& options) {
+bool runAll(const std::vector<Case>& cases, RunOptions options, const std::string& listsFile) {
+    std::ofstream lists;
+    std::optional<ListLog> listLog;
+    if (!listsFile.empty()) {
+        lists.open(listsFile);
+        if (!lists) throw std::runtime_error("Cannot write " + listsFile + ".");
+        listLog.emplace(lists);
+    }
     std::size_t failed = 0;
     for (const Case& walkthrough : cases) {
+        if (listLog) {
+            options.observe = [&](Playthrough& playthrough) {
+                listLog->follow(playthrough, walkthrough.file + ":" + walkthrough.name);
+            };
+        }
         if (const auto failure = runCase(walkthrough, options, std::cout)) {
             std::cout << "FAIL " << walkthrough.name << ": " << *failure << std::endl;
             ++failed;
@@ -54,14 +70,15 @@ bool runAll(const std::vector<Case>& cases, const RunOptions& options) {
 
 int main(int argc, char** argv) try {
     const platform::CommandLine line(
-        {argv, argv + argc}, {"only", "seed", "device", "storage", "settings", "film"}, {"help", "verbose"});
+        {argv, argv + argc}, {"only", "seed", "device", "storage", "settings", "film", "lists"}, {"help", "verbose"});
     if (line.has("help")) {
         std::cout << kUsage;
         return EXIT_SUCCESS;
     }
     const RunOptions options = readOptions(line);
-    return runAll(readCases(line.plainArguments(), line.value("only")), options) ? EXIT_SUCCESS
-                                                                                 : EXIT_FAILURE;
+    return runAll(readCases(line.plainArguments(), line.value("only")), options, line.value("lists"))
+               ? EXIT_SUCCESS
+               : EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << "playtest: " << error.what() << '\n';
     return kBadUsage;
