@@ -230,6 +230,8 @@ private:
         watch(puzzled, lastFrame(),
               [this, &partner, puzzled] {
                   puzzled->hide();
+                  // He stands silent while the wisp's notice is up; choosing him again has him speak.
+                  partner.figure->child("spec")->gotoAndStop(partner.figure->child("spec")->totalFrames());
                   partner.figure->show();
                   getItem(ITEM_GHOST);
                   selects->setAlpha(1);

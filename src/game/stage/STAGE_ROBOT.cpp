@@ -70,8 +70,7 @@ private:
     /// No checkpoint: every attempt begins in the classroom with nothing handed out.
     void setDefault() override {
         hideAll({openingAnim_1, openingAnim_2, openingAnim_3, openingAnim_3_white, idle_op_back_1, idle_op_back_2});
-        restartAll({normal_ojo});
-        gotoFrame(normal_ojo, 1);
+        showLady(1);
         changeArea(AREA_KYOSITSU);
         showAreaButtons();
         beginPlay();
@@ -161,11 +160,19 @@ private:
         return drop.on(swipeHitArea_ojo) && area() == AREA_KYOSITSU && normal_ojo->visible() && ojoStep == step;
     }
 
+    /// Her state as she sits after an action. The pause at the title card stopped the states that were hidden
+    /// then, and a resume wakes only what is shown, so the new one is started afresh: she breathes, blinks and
+    /// thinks aloud again.
+    void showLady(int state) {
+        restartAll({normal_ojo});
+        gotoFrame(normal_ojo, state);
+    }
+
     void takeSketchBook() {
         button_room->hide();
         closeFooter();
         runAction(anim_ojo_swipe_gayoshi, {normal_ojo, idle_desk_ojo}, [this] {
-            gotoFrame(normal_ojo, 2);
+            showLady(2);
             idle_sketch_ojo->show();
             showAreaButtons();
             showFooter();
@@ -179,7 +186,7 @@ private:
         closeFooter();
         idle_sketch_ojo->hide();
         runAction(anim_ojo_swipe_kureyon, {normal_ojo}, [this] {
-            gotoFrame(normal_ojo, 3);
+            showLady(3);
             getItem(ITEM_PICTURE_SHITSUJI);
             showAreaButtons();
             ojoStep = STEP_OJO_KUREYON_SWIPED;

@@ -116,8 +116,15 @@ private:
         gotoFrame(idle_door_keijiban, LEG_DESTINATION);
     }
 
+    /// Shows a figure's variant alive: it breathes, and says what it has to say from the start, in place of
+    /// standing frozen on whatever frame it was stopped on while hidden.
+    static void showVariant(const ClipRef& figure, int n) {
+        gotoFrame(figure, n);
+        figure->child("mc" + std::to_string(n))->gotoAndPlay(1);
+    }
+
     void holdTicket(const ClipRef& figure) {
-        gotoFrame(figure, WITH_ITEM);
+        showVariant(figure, WITH_ITEM);
         (figure == normal_blue ? hasBlueTicket : hasOjoTicket) = true;
     }
 
@@ -127,7 +134,7 @@ private:
         if (key >= EVENT_ZOOMED_BTN_1 && key <= EVENT_ZOOMED_BTN_3) return turnDial(key - EVENT_ZOOMED_BTN_1 + 1);
         if (key == EVENT_MASK_TAP) {
             hitArea_mask->hide();
-            gotoFrame(normal_mob_mask, WITH_ITEM);
+            showVariant(normal_mob_mask, WITH_ITEM);
             return getItem(ITEM_EYE_MASK);
         }
         if (poster.isOpen()) return;
@@ -152,7 +159,7 @@ private:
             case EVENT_TICKET_TAP:
                 if (!isOnScreen(SCREEN_CAR) || checkpoint() != LEG_DESTINATION || !hasBlueTicket) return;
                 hitArea_ticket->hide();
-                gotoFrame(normal_blue, TICKET_HANDED);
+                showVariant(normal_blue, TICKET_HANDED);
                 hasBlueTicket = false;
                 return getItem(ITEM_KIPPU);
         }
@@ -246,7 +253,7 @@ private:
                     gotoBad(BAD_MASK);
                     return true;
                 }
-                gotoFrame(normal_yanki, WITH_ITEM);
+                showVariant(normal_yanki, WITH_ITEM);
                 isSetYankiMegane = true;
                 playSE("SE_CHA");
                 return true;
