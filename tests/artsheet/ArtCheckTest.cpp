@@ -75,8 +75,6 @@ TEST_F(ArtCheckTest, FindsWhatAPlayerCannotTouchOrHitsTheWrongThing) {
         {"ground: {rect: [0, 0, 1280, 1120]}, $hitArea_a: {area: [560, 500, 100, 100]}", "under the arrow"},
         {"$normal_pink: {rect: [300, 400, 100, 200]}, $swipeHitArea_blue: {area: [250, 350, 150, 300]}",
          "swipeHitArea_blue is a drop zone (250, 350, 150 x 300) covering normal_pink"},
-        {"$normal_pink: {rect: [300, 300, 100, 400]}, $swipeHitArea_pink: {area: [300, 300, 100, 100]}",
-         "swipeHitArea_pink is a drop zone (300, 300, 100 x 100) covering 25 % of its owner normal_pink"},
     };
     for (const auto& [actors, complaint] : cases) {
         start(std::string("STAGE_T: {actors: {") + actors + "}}");
@@ -99,7 +97,7 @@ TEST_F(ArtCheckTest, FindsWhatAPlayerCannotTouchOrHitsTheWrongThing) {
     EXPECT_THAT(findFaults({"STAGE_T"}), testing::IsEmpty());
 }
 
-TEST_F(ArtCheckTest, FindsBubblesUnderWhatIsDrawnLaterAndFiguresCutByTheScreen) {
+TEST_F(ArtCheckTest, FindsBubblesUnderWhatIsDrawnLaterFiguresCutByTheScreenAndZonesShortOfTheirFigure) {
     write("bubbles.yaml", *platform::DiskFiles(art.path())
                                .read(platform::DiskFiles::findAssetsDir() + "/art/effects/bubbles.yaml"));
     const std::string speaker =
@@ -110,6 +108,8 @@ TEST_F(ArtCheckTest, FindsBubblesUnderWhatIsDrawnLaterAndFiguresCutByTheScreen) 
         {speaker + ", $idle_shelf: {rect: [0, 500, 640, 300], fill: red}",
          "normal_a has a bubble (247, 650, 106 x 50) on frame 1 under idle_shelf"},
         {"$normal_guy: {use: guy, at: [20, 800]}", "shows the figure 'guy' (-30, 500, 100 x 300) cut by"},
+        {"$normal_guy: {use: guy, at: [320, 800]}, $swipeHitArea_guy: {area: [270, 500, 100, 100]}",
+         "swipeHitArea_guy is a drop zone (270, 500, 100 x 100) covering 33 % of its owner normal_guy"},
         {"$bad1Anim: {frames: 9, end: stop, actors: {g: {use: guy, at: [320, 800]}}, keys: {1-9: {g: {x: 620}}}}",
          "bad1Anim shows the figure 'guy' (570, 500, 100 x 300) cut by the screen's edge on its last frame"},
     };
@@ -119,10 +119,12 @@ TEST_F(ArtCheckTest, FindsBubblesUnderWhatIsDrawnLaterAndFiguresCutByTheScreen) 
     }
 
     // What lies under the bubble, a backdrop that stands in for the whole scene, a figure that leans out by an
-    // elbow, and heads in the front row under the item bar.
+    // elbow, heads in the front row under the item bar, one who is all but gone, and a zone for a part of a figure
+    // that the art names as its owner.
     start(figures + "STAGE_T: {actors: {$idle_shelf: {rect: [0, 500, 640, 300], fill: red}, " + speaker +
           ", $idle_back: {rect: [0, 0, 640, 1120], fill: blue}, $normal_guy: {use: guy, at: [40, 800]}, "
-          "$normal_crowd: {use: guy, at: [620, 1200]}}}");
+          "$normal_crowd: {use: guy, at: [620, 1200]}, $normal_leaving: {use: guy, at: [670, 800]}, "
+          "$swipeHitArea_guy_hat: {area: [0, 500, 80, 80], owner: normal_guy}}}");
     EXPECT_THAT(findFaults({"STAGE_T"}), testing::IsEmpty());
 }
 

@@ -31,8 +31,10 @@ constexpr double kMostOfAFigure = 0.5;
 constexpr double kLeastOfItsOwner = 0.5;
 /// Points of a bubble that something later may hide before the bubble counts as under it.
 constexpr int kHiddenProbes = 3;
-/// A figure may lean out of the screen by so much of its width, as a shoulder or an elbow does.
+/// A figure may lean out of the screen by so much of its width, as a shoulder or an elbow does; one that is off
+/// by more than the other bound is coming or going.
 constexpr double kMostOffScreen = 0.15;
+constexpr double kLeaving = 0.7;
 /// What covers so much of the screen stands in for the scene, with all in it, while it shows.
 constexpr double kMostOfTheScreen = 0.8;
 constexpr rt::Rect kScreen{0, 0, rt::kStageWidth, rt::kStageHeight};
@@ -84,13 +86,11 @@ bool belongsTo(const rt::DisplayObject& zone, const rt::DisplayObject& figure) {
     return std::ranges::any_of(notes->owners, matches);
 }
 
-/// Whether the figure is the very one that the zone is for: the one its `owner`s name, or else the one of its
-/// own name (`swipeHitArea_blue` is for `normal_blue`, not for `normal_blue_moved`).
-bool isOwnedBy(const rt::DisplayObject& zone, const rt::DisplayObject& figure) {
+/// Whether the figure is the very one that the zone's name says it is for: `swipeHitArea_blue` is for
+/// `normal_blue`, not for `normal_blue_moved`. A zone whose art names its owners may be for a part of them.
+bool isNamedFor(const rt::DisplayObject& zone, const rt::DisplayObject& figure) {
     const rt::art::Symbol* notes = notesOf(zone);
-    if (!notes || notes->owners.empty()) return ownerOf(zone.name()) == ownerOf(figure.name());
-    const std::string name = lowerCase(figure.name());
-    return std::ranges::any_of(notes->owners, [&](const std::string& owner) { return lowerCase(owner) == name; });
+    return (!notes || notes->owners.empty()) && ownerOf(zone.name()) == ownerOf(figure.name());
 }
 
 std::string whole(double value) {
@@ -313,7 +313,7 @@ private:
         for (const rt::DisplayObject* figure : figures_) {
             if (!figure->isShown()) continue;
             if (belongsTo(zone, *figure)) {
-                if (!isOwnedBy(zone, *figure)) continue;
+                if (!isNamedFor(zone, *figure) || !isPerson(*figure)) continue;
                 // The icon lands wherever the player holds it over the person, down to where a zone may reach.
                 rt::Rect body = boxOf(*figure);
                 body.height = std::min(body.bottom(), kLowestDropZone) - body.y;
@@ -331,6 +331,19 @@ private:
                 fault(zone, "is a drop zone " + describe(box) + " covering " + figure->name() + " " +
                                 describe(body));
         }
+    }
+
+    /// A person or a creature, or what shows one: a prop's zone may be for a part of it.
+    static bool isPerson(const rt::DisplayObject& object) {
+        const auto* clip = dynamic_cast<const rt::Clip*>(&object);
+        if (clip && isFigure(&clip->symbol())) return true;
+        rt::Recorder recorder(rt::Recorder::Purpose::Show);
+        rt::Recorder::Witness witness;
+        recorder.witness = &witness;
+        object.recordContent(recorder, object.globalMatrix());
+        if (std::ranges::any_of(witness.actors, [](const auto& actor) { return isFigure(actor.first); })) return true;
+        const auto* container = dynamic_cast<const rt::Container*>(&object);
+        return container && std::ranges::any_of(container->children(), [](const auto& child) { return isPerson(*child); });
     }
 
     /// What can be drawn over a bubble: anything but areas, and what code plays only later, which hides what
@@ -458,7 +471,7 @@ private:
             const auto isCut = [&](const Screen& screen) {
                 const rt::Rect seen = screen.inStage();
                 const double off = box.width - box.intersected(seen).width;
-                return box.intersects(seen) && off > kMostOffScreen * box.width;
+                return box.intersects(seen) && off > kMostOffScreen * box.width && off < kLeaving * box.width;
             };
             const auto isSeen = [&](const Screen& screen) { return box.intersects(screen.inStage()); };
             if (std::ranges::any_of(screens_, isSeen) &&
