@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
-install_packages tests
 preset=${PRESET:-default}
+logs=build/logs/$preset
+install_packages tests
 build "$preset" all
-echo "Testing"
-exec ctest --preset "$preset" --parallel "$(nproc)" --no-tests=error "$@"
+run_tests "$preset" "$@"

@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "game/Setting.h"
 #include "platform/app/Application.h"
+#include "platform/app/ConsoleLog.h"
 #include "platform/app/Options.h"
 #include "platform/app/SettingsFile.h"
 #include "platform/app/StorageLock.h"
@@ -40,7 +41,9 @@ void play(const Options& options) {
     Application& application = *Application::start().release();
     const StorageLock lock = refuseOn([&] { return StorageLock(storageDir); });
 
-    WindowHost host(options.device, storageDir, std::move(settings));
+    ConsoleLog log(Options::logDir(), options.verbose);
+    WindowHost host(options.device, storageDir, std::move(settings),
+                    [&log](const std::string& line) { log.write(line); });
     const game::Game game;
     host.window().setWindowTitle("ポルカネ2");
     host.window().show();

@@ -41,6 +41,7 @@ protected:
 };
 
 TEST_F(QtHttpTest, CarriesRequestAndReplyUnchanged) {
+    SKIP_WITHOUT_LOOPBACK();
     LoopbackServer server;
     server->Post("/echo", [](const Request& in, Response& out) {
         out.set_content(in.target + "|" + in.get_header_value("Content-Type") + "|" + in.body, "text/x-echo");
@@ -63,6 +64,7 @@ TEST_F(QtHttpTest, CarriesRequestAndReplyUnchanged) {
 }
 
 TEST_F(QtHttpTest, AcceptsOnlyATrustedCertificateForThatHost) {
+    SKIP_WITHOUT_LOOPBACK();
     const ThrowAwayCertificate right;
     const ThrowAwayCertificate otherHost("DNS:other.example");
     const auto ask = [](const ThrowAwayCertificate& presented, const std::string& trustedPem) {
@@ -87,6 +89,7 @@ TEST_F(QtHttpTest, FailsOnWhatIsNoCompleteReplyFromTheWeb) {
         EXPECT_EQ(response.body, "") << url;
     }
 
+    SKIP_WITHOUT_LOOPBACK();
     for (const char* bytes : {"garbage\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\ncut short"}) {
         QTcpServer server;
         ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
@@ -102,6 +105,7 @@ TEST_F(QtHttpTest, FailsOnWhatIsNoCompleteReplyFromTheWeb) {
 }
 
 TEST_F(QtHttpTest, ALongReplyArrivesWhole) {
+    SKIP_WITHOUT_LOOPBACK();
     const std::string body(3 << 20, 'x');
     LoopbackServer server;
     server->Get("/",
@@ -110,6 +114,7 @@ TEST_F(QtHttpTest, ALongReplyArrivesWhole) {
 }
 
 TEST_F(QtHttpTest, GivesUpOnAnEndlessReplyPlainOrCompressed) {
+    SKIP_WITHOUT_LOOPBACK();
     // A zlib stream, after the length that Qt puts before it.
     const QByteArray bomb = qCompress(QByteArray(2 * QtHttp::kMaxReplyBytes, 'x')).mid(4);
     LoopbackServer server;
@@ -124,6 +129,7 @@ TEST_F(QtHttpTest, GivesUpOnAnEndlessReplyPlainOrCompressed) {
 }
 
 TEST_F(QtHttpTest, AbortedCallsDeliverNothingAndSilenceDoesNotDelayExit) {
+    SKIP_WITHOUT_LOOPBACK();
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
     auto http = std::make_unique<QtHttp>();

@@ -1,17 +1,64 @@
 #pragma once
 
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
 namespace support {
+
+/// Why no server on the loopback interface can be reached, such as when the interface is down; nothing when
+/// one can. Found out once a process, by connecting to a socket of its own.
+inline const std::optional<std::string>& loopbackMissing() {
+    struct Socket {
+        Socket() : fd(socket(AF_INET, SOCK_STREAM, 0)) {}
+        ~Socket() {
+            if (fd >= 0) close(fd);
+        }
+        int fd;
+    };
+    static const std::optional<std::string> reason = []() -> std::optional<std::string> {
+        const auto failed = [](const std::string& step) {
+            return "no server on the loopback interface can be reached: " + step + " 127.0.0.1 failed (" +
+                   std::strerror(errno) + ")";
+        };
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        auto* const any = reinterpret_cast<sockaddr*>(&address);
+        socklen_t size = sizeof address;
+        const Socket server;
+        if (bind(server.fd, any, size) != 0 || listen(server.fd, 1) != 0 ||
+            getsockname(server.fd, any, &size) != 0)
+            return failed("listening on");
+        const Socket client;
+        const timeval patience{.tv_sec = 2, .tv_usec = 0};  // Bounds the wait, should the packets be dropped.
+        setsockopt(client.fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        if (connect(client.fd, any, size) != 0) return failed("connecting to");
+        return std::nullopt;
+    }();
+    return reason;
+}
+
+/// Skips the test, with the reason, when it could reach no server on the loopback interface.
+#define SKIP_WITHOUT_LOOPBACK()                                                                         \
+    do {                                                                                                \
+        if (const auto& loopbackMissing = support::loopbackMissing()) GTEST_SKIP() << *loopbackMissing; \
+    } while (false)
 
 /// A self-signed certificate for `subjectAltName`, made for one test.
 class ThrowAwayCertificate {
@@ -38,7 +85,8 @@ private:
     QTemporaryDir folder_;
 };
 
-/// A real web server on 127.0.0.1. Its handlers run on threads of their own.
+/// A real web server on 127.0.0.1. Its handlers run on threads of their own. Where no loopback server can be
+/// had, it is made without listening, for a test that will skip.
 class LoopbackServer {
 public:
     LoopbackServer() : scheme_("http://"), server_(std::make_unique<httplib::Server>()) { start(); }
@@ -50,7 +98,7 @@ public:
     }
     ~LoopbackServer() {
         server_->stop();
-        thread_.join();
+        if (thread_.joinable()) thread_.join();
     }
 
     /// For adding routes, before the first request.
@@ -63,6 +111,7 @@ private:
         std::signal(SIGPIPE, SIG_IGN);
         server_->set_keep_alive_max_count(1);  // An idle connection would hold up the destructor.
         port_ = server_->bind_to_any_port("127.0.0.1");
+        if (port_ < 0 && loopbackMissing()) return;
         if (port_ < 0) throw std::runtime_error("no port on the loopback interface");
         thread_ = std::thread([this] { server_->listen_after_bind(); });
         while (!server_->is_running()) std::this_thread::yield();

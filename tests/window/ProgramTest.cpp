@@ -49,7 +49,10 @@ std::map<std::string, std::string> readSave(const QString& path) {
 /// The real program, started in a folder of its own that is also its home.
 class ProgramTest : public testing::Test {
 protected:
-    ProgramTest() { environment.insert("XDG_DATA_HOME", home.path()); }
+    ProgramTest() {
+        environment.insert("XDG_DATA_HOME", home.path());
+        environment.insert("XDG_STATE_HOME", home.filePath("state"));
+    }
 
     void start(QProcess& program, const QString& arguments) {
         program.setWorkingDirectory(home.path());
@@ -104,16 +107,28 @@ TEST_F(ProgramTest, WithoutADisplayItHelpsOrSaysSo) {
     expectRefusal("", 1, "Cannot reach the display :4711");
 }
 
-TEST_F(ProgramTest, FindsTheSaveFolderAsTheXdgRulesSay) {
+TEST_F(ProgramTest, FindsTheSaveAndLogFoldersAsTheXdgRulesSay) {
     const std::string home = getpwuid(getuid())->pw_dir;
-    for (const char* unsetHome : std::initializer_list<const char*>{"", nullptr}) {
+    const struct {
+        const char *homeVariable, *stateHome;
+        std::string logDir;
+    } cases[] = {{"", "relative/state", home + "/.local/state"},
+                 {nullptr, nullptr, home + "/.local/state"},
+                 {"/nowhere", "/var/state", "/var/state"}};
+    const auto set = [this](const char* variable, const char* value) {
+        value ? environment.insert(variable, value) : environment.remove(variable);
+    };
+    for (const auto& [homeVariable, stateHome, logDir] : cases) {
+        set("HOME", homeVariable);
+        set("XDG_STATE_HOME", stateHome);
         environment.insert("XDG_DATA_HOME", "relative/data");
-        unsetHome ? environment.insert("HOME", unsetHome) : environment.remove("HOME");
         QProcess program;
         start(program, "--help");
         EXPECT_EQ(statusOf(program), 0);
-        EXPECT_THAT(program.readAllStandardOutput().toStdString(),
-                    HasSubstr("(default: " + home + "/.local/share/porukane2)"));
+        const std::string help = program.readAllStandardOutput().toStdString();
+        const std::string dataDir = homeVariable && *homeVariable ? homeVariable : home;
+        EXPECT_THAT(help, HasSubstr("(default: " + dataDir + "/.local/share/porukane2)"));
+        EXPECT_THAT(help, HasSubstr(" goes to " + logDir + "/porukane2/porukane2.log,\n"));
     }
 }
 
@@ -148,7 +163,7 @@ TEST_F(ProgramTest, NamesWhatIsWrongWithItsOptionsAndSettings) {
 TEST_F(ProgramTest, KeepsASecondCopyOffItsSaveAndQuitsInOrderOnASignal) {
     for (const int signal : {SIGKILL, SIGTERM, SIGINT}) {
         QProcess first;
-        start(first, "");
+        start(first, "--verbose");
         QByteArray log;
         while (!log.contains("アプリ起動") && first.waitForReadyRead()) log += first.readAllStandardOutput();
         ASSERT_EQ(first.state(), QProcess::Running) << first.readAllStandardError().toStdString();
@@ -164,9 +179,43 @@ TEST_F(ProgramTest, KeepsASecondCopyOffItsSaveAndQuitsInOrderOnASignal) {
     EXPECT_TRUE(QFile::exists(home.filePath("porukane2/k604DB.db")));
 }
 
+TEST_F(ProgramTest, KeepsItsLogInAFileAndShowsOnlyWarningsAndErrorsUnlessVerbose) {
+    const auto logOf = [this](const char* name) {
+        std::ifstream file(home.filePath(QString("state/porukane2/") + name).toStdString());
+        return std::string(std::istreambuf_iterator(file), {});
+    };
+    for (const char* arguments : {"", "--verbose"}) {
+        SCOPED_TRACE(arguments);
+        QProcess game;
+        start(game, arguments);
+        // The second run has begun once it has moved the first's file aside.
+        const auto begun = [&] {
+            return logOf("porukane2.log").find("アプリ起動") != std::string::npos &&
+                   (!*arguments || logOf("porukane2.log.1").find("アプリ終了") != std::string::npos);
+        };
+        for (const QDeadlineTimer deadline(kPatienceMs); !begun();)
+            ASSERT_FALSE(game.waitForFinished(20) || deadline.hasExpired())
+                << game.readAllStandardError().toStdString();
+        kill(static_cast<pid_t>(game.processId()), SIGTERM);
+        ASSERT_EQ(statusOf(game), 0);
+        const std::string log = logOf("porukane2.log");
+        EXPECT_THAT(log, testing::ContainsRegex("アプリ中断.*アプリ終了"));
+        if (*arguments) {
+            EXPECT_EQ(game.readAllStandardOutput().toStdString(), log);
+        } else {
+            EXPECT_EQ(game.readAllStandardOutput(), "");
+            const std::string errors = game.readAllStandardError().toStdString();
+            for (const auto& line : QString::fromStdString(errors).split('\n', Qt::SkipEmptyParts)) {
+                EXPECT_TRUE(line.contains("<WARNING> ") || line.contains("<ERROR> ")) << qPrintable(line);
+                EXPECT_THAT(log, HasSubstr(line.toStdString()));
+            }
+        }
+    }
+}
+
 TEST_F(ProgramTest, ANewcomerGetsThroughTheTermsToTheTutorialAndIsSaved) {
     QProcess game;
-    start(game, "");
+    start(game, "--verbose");
     ASSERT_TRUE(game.waitForStarted(kPatienceMs));
     const QString window = xdotool(QString("search --sync --onlyvisible --pid %1").arg(game.processId()));
     const auto size = QRegularExpression(R"(Geometry: (\d+)x)").match(xdotool("getwindowgeometry " + window));

@@ -154,6 +154,7 @@ TEST_F(WindowTest, OpensOnlyWebAndStoreAddresses) {
 }
 
 TEST_F(WindowTest, WebViewShowsFetchedPicturesButNoLocalOnesAndReportsLinks) {
+    SKIP_WITHOUT_LOOPBACK();
     const auto png = [](QRgb color) {
         QImage image(800, 200, QImage::Format_RGB32);
         image.fill(color);
@@ -203,6 +204,7 @@ TEST_F(WindowTest, WebViewShowsFetchedPicturesButNoLocalOnesAndReportsLinks) {
 }
 
 TEST_F(WindowTest, ADragScrollsAPageWithoutFollowingTheLinkUnderIt) {
+    SKIP_WITHOUT_LOOPBACK();
     LoopbackServer server;
     server->Get("/", [](const auto&, auto& out) {
         const auto band = [](const std::string& color) {
@@ -225,6 +227,7 @@ TEST_F(WindowTest, ADragScrollsAPageWithoutFollowingTheLinkUnderIt) {
 }
 
 TEST_F(WindowTest, TheGameTicksOnWhileAnOddPageIsLaidOut) {
+    SKIP_WITHOUT_LOOPBACK();
     LoopbackServer server;
     // Qt takes about a second over one word of this length.
     server->Get("/", [](const auto&, auto& out) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "corvale/core/Date.h"
+#include "runtime/host/System.h"
 
 #include <optional>
 #include <string>
@@ -17,8 +18,8 @@ public:
     static constexpr std::string_view LEVEL_ERROR = "loglevel:error";
 
     /// What stands before the text of a warning and of an error.
-    static constexpr std::string_view WARNING_TAG = "<WARNING> ";
-    static constexpr std::string_view ERROR_TAG = "<ERROR> ";
+    static constexpr std::string_view WARNING_TAG = rt::System::kWarningTag;
+    static constexpr std::string_view ERROR_TAG = rt::System::kErrorTag;
 
     static void logInfo(std::string_view className, std::string_view text);
     static void logWarning(std::string_view className, std::string_view text);

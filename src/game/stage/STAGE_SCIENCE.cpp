@@ -47,9 +47,9 @@ private:
                   {hitArea_zoom, EVENT_ZOOM_OPEN}});
     }
 
-    // The opening acts the teacher's rule, so the teacher at rest steps aside for it.
+    // The opening acts the teacher's rule and the boy's warning, so both figures at rest step aside for it.
     void setOp() override {
-        normal_teacher->hide();
+        hideAll({normal_teacher, normal_osana});
         playSE("SE_WINK");
         playOpening(openingAnim);
     }
@@ -57,7 +57,7 @@ private:
     void setDefault() override {
         openingAnim->hide();
         showAll({match, door});
-        restartAll({normal_ojo, normal_blue, normal_teacher});
+        restartAll({normal_ojo, normal_blue, normal_teacher, normal_osana});
         beginPlay();
     }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/app/CommandLine.h"
+#include "platform/app/ConsoleLog.h"
 
 namespace platform {
 namespace {
@@ -17,29 +18,46 @@ std::string absoluteVariable(const char* name) {
     return value && value[0] == '/' ? value : "";
 }
 
-/// HOME, or when it is missing the user database's entry.
+/// HOME, or when it is missing the user database's entry; empty when neither is an absolute path.
 std::string homeDir() {
     if (std::string home = absoluteVariable("HOME"); !home.empty()) return home;
     const passwd* user = getpwuid(getuid());
-    if (user && user->pw_dir && user->pw_dir[0] == '/') return user->pw_dir;
-    throw std::runtime_error("There is no home folder to keep the save in: give one with --storage.");
+    return user && user->pw_dir && user->pw_dir[0] == '/' ? user->pw_dir : "";
+}
+
+/// The game's folder under the base folder that the variable names, or else under the home folder's
+/// `fallback`; empty when there is neither.
+std::string xdgDir(const char* variable, const char* fallback) {
+    std::string base = absoluteVariable(variable);
+    if (base.empty()) {
+        const std::string home = homeDir();
+        if (home.empty()) return "";
+        base = home + fallback;
+    }
+    return base + "/porukane2";
 }
 
 }  // namespace
 
 std::string Options::defaultStorageDir() {
-    std::string dataHome = absoluteVariable("XDG_DATA_HOME");
-    if (dataHome.empty()) dataHome = homeDir() + "/.local/share";
-    return dataHome + "/porukane2";
+    std::string dir = xdgDir("XDG_DATA_HOME", "/.local/share");
+    if (dir.empty())
+        throw std::runtime_error("There is no home folder to keep the save in: give one with --storage.");
+    return dir;
+}
+
+std::string Options::logDir() {
+    return xdgDir("XDG_STATE_HOME", "/.local/state");
 }
 
 Options Options::parse(const std::vector<std::string>& arguments) {
-    const CommandLine line(arguments, {"storage", "device", "settings"}, {"help", "version"});
+    const CommandLine line(arguments, {"storage", "device", "settings"}, {"help", "version", "verbose"});
     if (const auto plain = line.plainArguments(); !plain.empty()) {
         throw std::runtime_error("Unexpected argument '" + plain.front() + "'.");
     }
     return {.help = line.has("help"),
             .version = line.has("version"),
+            .verbose = line.has("verbose"),
             .device = line.device(),
             .storageDir = line.has("storage") ? line.value("storage") : std::string(),
             .settingsFile = line.value("settings")};
@@ -53,9 +71,21 @@ Help four butlers look after their young lady. The mouse is your finger.
            defaultStorageDirText() + R"()
   --device KIND    play as on a desktop (the default), ios or android device
   --settings FILE  read server hosts, ids, store links and keys from a JSON object
+  --verbose        show every line of the log here, not only warnings and errors
   --help           show this text
   --version        show the version
-)";
+
+)" + logText() +
+           "\n";
+}
+
+std::string Options::logText() {
+    const std::string dir = logDir();
+    if (dir.empty()) return "No log is kept, as there is no home folder.";
+    const int before = ConsoleLog::kKeptRuns - 1;
+    return "The log of each run goes to " + dir + "/" + ConsoleLog::kFileName + ",\nand those of the " +
+           std::to_string(before) + " runs before it to " + ConsoleLog::kFileName + ".1 to ." +
+           std::to_string(before) + ".";
 }
 
 std::string Options::defaultStorageDirText() {

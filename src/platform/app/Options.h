@@ -15,16 +15,20 @@ struct Options {
     /// Under XDG_DATA_HOME, or the home folder's ".local/share". Throws `std::runtime_error` when there is
     /// neither.
     static std::string defaultStorageDir();
+    /// Under XDG_STATE_HOME, or the home folder's ".local/state"; empty when there is neither.
+    static std::string logDir();
     static std::string versionLine();
 
     bool help = false;
     bool version = false;
+    bool verbose = false;  ///< Every line of the log is shown on standard output too.
     DeviceProfile device = DeviceProfile::Desktop;
     std::string storageDir;    ///< Empty: the default one.
     std::string settingsFile;  ///< Empty: none.
 
 private:
     static std::string defaultStorageDirText();
+    static std::string logText();
 };
 
 }  // namespace platform

@@ -21,7 +21,11 @@ std::string DesktopSystem::runtimeVersion() const {
 }
 
 void DesktopSystem::log(const std::string& line) {
-    std::cout << line << std::endl;
+    if (writeLog_) {
+        writeLog_(line);
+    } else {
+        std::cout << line << std::endl;
+    }
 }
 
 bool DesktopSystem::openUrl(const std::string& url) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -12,7 +13,11 @@ namespace platform {
 /// measures it once; resizing the window only magnifies its screen.
 class DesktopSystem : public rt::System {
 public:
-    explicit DesktopSystem(rt::DeviceInfo device) : device_(std::move(device)) {}
+    using LogWriter = std::function<void(const std::string& line)>;
+
+    /// Without a writer, console lines go to standard output.
+    DesktopSystem(rt::DeviceInfo device, LogWriter writeLog)
+        : device_(std::move(device)), writeLog_(std::move(writeLog)) {}
 
     rt::DeviceInfo device() const override { return device_; }
     std::string appVersion() const override;
@@ -32,6 +37,7 @@ public:
 
 private:
     rt::DeviceInfo device_;
+    LogWriter writeLog_;
 };
 
 }  // namespace platform

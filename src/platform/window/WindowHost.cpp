@@ -24,17 +24,19 @@ rt::DeviceInfo deviceFor(DeviceProfile profile) {
 
 std::unique_ptr<rt::Audio> openAudio(const std::string& soundDir, rt::System& system) {
     if (auto audio = OpenAlAudio::open(soundDir)) return audio;
-    system.log("There is no sound device: playing in silence.");
+    system.log("[Sound] " + std::string(rt::System::kWarningTag) +
+               "There is no sound device: playing in silence.");
     return std::make_unique<SilentAudio>(soundDir);
 }
 
 }  // namespace
 
-WindowHost::WindowHost(DeviceProfile profile, const std::string& storageDir, rt::Settings settings)
+WindowHost::WindowHost(DeviceProfile profile, const std::string& storageDir, rt::Settings settings,
+                       DesktopSystem::LogWriter writeLog)
     : settings_(std::move(settings)),
       random_(std::random_device()()),
       files_(storageDir),
-      system_(deviceFor(profile)),
+      system_(deviceFor(profile), std::move(writeLog)),
       audio_(openAudio(files_.assetPath("sound"), system_)),
       window_(QSize(system_.device().screenWidth, system_.device().screenHeight)),
       plugins_(profile, sheets_) {

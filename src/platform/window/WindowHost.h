@@ -27,7 +27,9 @@ namespace platform {
 /// them once Qt's event loop does. Needs a `QApplication`.
 class WindowHost {
 public:
-    WindowHost(DeviceProfile profile, const std::string& storageDir, rt::Settings settings);
+    /// The console's lines go to `writeLog`, or without one to standard output.
+    WindowHost(DeviceProfile profile, const std::string& storageDir, rt::Settings settings,
+               DesktopSystem::LogWriter writeLog = {});
     ~WindowHost();
 
     rt::Player& player() { return player_; }
@@ -66,7 +68,8 @@ private:
     rt::Subscription browsing_ =
         system_.browserMissed.subscribe([this](const std::string& html) { sheets_.showPage(html); });
     rt::Subscription missingArt_ = library_.missed.subscribe([this](const std::string& name) {
-        system_.log("The art has no '" + name + "': going on without it.");
+        system_.log("[Library] " + std::string(rt::System::kWarningTag) + "The art has no '" + name +
+                    "': going on without it.");
     });
     bool active_ = true;
     bool quitting_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "runtime/Geometry.h"
 
@@ -24,6 +25,10 @@ public:
     virtual DeviceInfo device() const = 0;
     virtual std::string appVersion() const = 0;
     virtual std::string runtimeVersion() const = 0;
+
+    /// What stands in the console line of a warning and of an error, before its text.
+    static constexpr std::string_view kWarningTag = "<WARNING> ";
+    static constexpr std::string_view kErrorTag = "<ERROR> ";
 
     /// Writes one line to the console.
     virtual void log(const std::string& line) = 0;

@@ -111,6 +111,7 @@ protected:
 };
 
 TEST_P(RealServerTest, EveryEndpointIsReachedAndItsReplyUsed) {
+    SKIP_WITHOUT_LOOPBACK();
     bodies = {{"/api_v1/app_launch.php", "result=OK1&time=1&qm_user_id=u%2F1"},
               {"/api_v1/get_time.php", "time=86400"},
               {"/api_v1/send_debug_data.php", "result=OK1"},
@@ -142,7 +143,9 @@ TEST_P(RealServerTest, EveryEndpointIsReachedAndItsReplyUsed) {
                           "&env=production&token=a%3Ab%26c&rnd=[0-9]+ $"),
         }));
     EXPECT_EQ(reachable, true);
-    EXPECT_EQ(corvale::Str::dateFormat(main().serverAccess->serverTime().value(), "MM-dd"), "01-02");
+    const auto serverTime = main().serverAccess->serverTime();
+    EXPECT_EQ(serverTime ? corvale::Str::dateFormat(*serverTime, "MM-dd") : "none", "01-02");
+    ASSERT_TRUE(host.webViews().shown());
     EXPECT_EQ(host.webViews().shown()->title(), "規約");
     EXPECT_NE(saved("System.FCMTokenSentAt"), "");
     EXPECT_THAT(calls, IsSupersetOf({"QMRTenjinConnect", "QMRTenjinEventWithValue tutorial_complete"}));
@@ -151,6 +154,7 @@ TEST_P(RealServerTest, EveryEndpointIsReachedAndItsReplyUsed) {
 }
 
 TEST_P(RealServerTest, MediationStartsAfterTheOptInChainAndBothOfOurPagesShow) {
+    SKIP_WITHOUT_LOOPBACK();
     bodies = {{UNITS_PATH, ALL_UNITS},
               {REVIEW_PATH, "sinsei_v_no=" + MainShori::vNo},
               {WALL_PATH, "<title>おすすめ</title>"},
@@ -215,6 +219,7 @@ protected:
 };
 
 TEST_P(BadServerTest, AWrongCertificateIsRefused) {
+    SKIP_WITHOUT_LOOPBACK();
     const support::ThrowAwayCertificate strangers;
     const support::LoopbackServer impostor(strangers);
     expectThatTheGameGoesOn(impostor.host());
@@ -223,6 +228,7 @@ TEST_P(BadServerTest, AWrongCertificateIsRefused) {
 }
 
 TEST_P(BadServerTest, RefusalsErrorsAndGarbageAreSurvived) {
+    SKIP_WITHOUT_LOOPBACK();
     expectThatTheGameGoesOn("127.0.0.1:1");
     answerAll(500, "result=OK1&time=1&qm_user_id=x");
     expectThatTheGameGoesOn(server.host());
@@ -248,6 +254,7 @@ long longestTurnMs(const std::function<bool()>& isDone) {
 }
 
 TEST_P(BadServerTest, HugeRepliesStallNothing) {
+    SKIP_WITHOUT_LOOPBACK();
     // A good beginning, which must not pass for the whole.
     std::string reply = "result=OK1&time=1";
     reply.resize(platform::QtHttp::kMaxReplyBytes - 1, '&');
@@ -265,6 +272,7 @@ TEST_P(BadServerTest, HugeRepliesStallNothing) {
 }
 
 TEST_P(BadServerTest, SilenceHoldsUpNeitherAFrameNorTheExit) {
+    SKIP_WITHOUT_LOOPBACK();
     isSilent = true;
     startOn(server.host());
     showPromotion();

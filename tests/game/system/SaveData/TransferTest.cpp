@@ -90,7 +90,9 @@ protected:
         DataIkouPop::show();
     }
     rt::Ref<rt::DisplayObject> part(std::string_view path) {
-        return onScreen("DataIkouPopMc")->child<rt::DisplayObject>(path);
+        const auto popup = onScreen("DataIkouPopMc");
+        if (!popup) throw std::runtime_error("the transfer popup is not on the screen");
+        return popup->child<rt::DisplayObject>(path);
     }
     bool shows(std::string_view path) { return part(path)->isShown(); }
     rt::TextField& field(std::string_view path) { return dynamic_cast<rt::TextField&>(*part(path)); }
@@ -141,6 +143,7 @@ protected:
 };
 
 TEST_F(Transfer, CarriesTheSaveToAnotherDevice) {
+    SKIP_WITHOUT_LOOPBACK();
     save("owner", "お嬢様");
     press("top_in.okuruBtn");
     press("sousin_in.sendBtn");
@@ -171,6 +174,7 @@ TEST_F(Transfer, CarriesTheSaveToAnotherDevice) {
 }
 
 TEST_F(Transfer, TheSenderIsHeldUntilTheServerConfirmsACancel) {
+    SKIP_WITHOUT_LOOPBACK();
     press("top_in.okuruBtn");
     press("sousin_in.sendBtn");
     restart();
@@ -193,6 +197,7 @@ TEST_F(Transfer, TheSenderIsHeldUntilTheServerConfirmsACancel) {
 }
 
 TEST_F(Transfer, AFailedSendLeavesNothingPending) {
+    SKIP_WITHOUT_LOOPBACK();
     press("top_in.okuruBtn");
     const auto expectSendToFail = [this] {
         press("sousin_in.sendBtn");
@@ -229,6 +234,7 @@ TEST_F(Transfer, InputOfTheWrongLengthIsMarkedAndNotSent) {
 }
 
 TEST_F(Transfer, AHostileDownloadNeverTouchesTheSave) {
+    SKIP_WITHOUT_LOOPBACK();
     const auto offering = [](const std::string& file) {
         return TransferServer::offering(Base64::encode(file));
     };
@@ -257,6 +263,7 @@ TEST_F(Transfer, AHostileDownloadNeverTouchesTheSave) {
 }
 
 TEST_F(Transfer, AnImportThatFailsLateCanBeTriedAgain) {
+    SKIP_WITHOUT_LOOPBACK();
     server.hold(foreignSave());
     server.misbehave("save_check", {"res_stat=ng"});
     receive();
