@@ -107,6 +107,8 @@ TEST_F(ArtCheckTest, FindsBubblesUnderWhatIsDrawnLaterFiguresCutByTheScreenAndZo
     const std::pair<std::string, const char*> cases[] = {
         {speaker + ", $idle_shelf: {rect: [0, 500, 640, 300], fill: red}",
          "normal_a has a bubble (247, 650, 106 x 50) on frame 1 under idle_shelf"},
+        {speaker + ", shelf: {rect: [0, 500, 640, 300], fill: red}",
+         "normal_a has a bubble (247, 650, 106 x 50) on frame 1 under the unnamed art after normal_a"},
         {"$normal_guy: {use: guy, at: [20, 800]}", "shows the figure 'guy' (-30, 500, 100 x 300) cut by"},
         {"$normal_guy: {use: guy, at: [320, 800]}, $swipeHitArea_guy: {area: [270, 500, 100, 100]}",
          "swipeHitArea_guy is a drop zone (270, 500, 100 x 100) covering 33 % of its owner normal_guy"},

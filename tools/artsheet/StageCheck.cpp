@@ -396,6 +396,16 @@ private:
         return recorder.take();
     }
 
+    /// A child by its name; the unnamed art between named children, by the one that it follows.
+    template <class Children>
+    static std::string nameAmong(const Children& children, typename Children::const_iterator child) {
+        if (!(*child)->name().empty()) return (*child)->name();
+        for (auto before = child; before != children.begin();) {
+            if (!(*--before)->name().empty()) return "the unnamed art after " + (*before)->name();
+        }
+        return "the unnamed art at the back";
+    }
+
     /// Nothing later in the stage may be drawn over a bubble, whenever either shows.
     void checkBubbles() {
         const auto& children = stage_->children();
@@ -416,7 +426,7 @@ private:
                     const auto hidden = std::ranges::count_if(probes, [&](rt::Point p) { return rt::hits(drawn, p); });
                     if (hidden < kHiddenProbes) continue;
                     fault(*clip, "has a bubble " + describe(bubble) + " on frame " + std::to_string(frame) +
-                                     " under " + cover.name());
+                                     " under " + nameAmong(children, later));
                     break;
                 }
             }
