@@ -3,6 +3,7 @@
 #include "game/Setting.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/SettingsFile.h"
+#include "platform/app/StorageLock.h"
 #include "playtest/Runner.h"
 
 namespace {
@@ -16,7 +17,8 @@ Plays walkthroughs on the real game, without a window. docs/playtest.md describe
   --only CASE      run only the cases of that name
   --seed N         for the game's chance and the monkey's (default 1)
   --device KIND    desktop (the default), ios or android
-  --storage DIR    use that folder as it stands, in place of a temporary one
+  --storage DIR    use that folder as it stands, in place of a temporary one; not while the game or
+                   another run uses it
   --settings FILE  as for the game
   --film DIR       write a contact sheet of each case there
   --verbose        print the commands and the game's log
@@ -60,6 +62,9 @@ int main(int argc, char** argv) try {
         return EXIT_SUCCESS;
     }
     const RunOptions options = readOptions(line);
+    // Two runs on one save would each write over what the other has written, as two copies of the game would.
+    std::optional<platform::StorageLock> lock;
+    if (!options.host.storageDir.empty()) lock.emplace(options.host.storageDir);
     return runAll(readCases(line.plainArguments(), line.value("only")), options) ? EXIT_SUCCESS
                                                                                  : EXIT_FAILURE;
 } catch (const std::exception& error) {
