@@ -92,7 +92,10 @@ std::optional<PlayedBack> playBackOnCopy(const std::string& path, const std::str
         try {
             SqlConnection connection(trial, SqlConnection::Mode::Create);
             // Its first read plays the journal back.
-            isWhole = checkHoldsSave(connection, table) || connection.fileBytes().value_or("x").empty();
+            const bool holdsSave = checkHoldsSave(connection, table);
+            // As a new save's first commit leaves it, undone.
+            const auto bytes = connection.fileBytes();
+            isWhole = holdsSave || (bytes && bytes->empty());
         } catch (const SqlError&) {
         }
         if (const auto bytes = files.read(trial)) result = PlayedBack{*bytes, isWhole};
