@@ -2,8 +2,11 @@
 #include <gmock/gmock.h>
 
 #include <QImage>
+#include <cstdio>
+#include <fstream>
 #include <sstream>
 
+#include "platform/app/StorageLock.h"
 #include "platform/system/TempDir.h"
 #include "playtest/Lists.h"
 #include "playtest/Playthrough.h"
@@ -43,6 +46,22 @@ TEST(Playtest, RefusesAMalformedFile) {
         const char* script = text;
         EXPECT_THAT([=] { parse(script); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(message)));
     }
+}
+
+TEST(Playtest, RefusesAStorageFolderThatIsInUse) {
+    const platform::TempDir folder;
+    const std::string storage = folder.path() + "/storage";
+    std::ofstream(folder.path() + "/t.play") << "case a\ntick 1\n";
+    const platform::StorageLock held(storage);
+    const std::string command =
+        std::string(PLAYTEST_PROGRAM) + " --storage " + storage + " " + folder.path() + "/t.play 2>&1";
+    FILE* const pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    for (int character; (character = std::fgetc(pipe)) != EOF;) output += static_cast<char>(character);
+    const int status = pclose(pipe);
+    EXPECT_EQ(WEXITSTATUS(status), 2) << output;
+    EXPECT_THAT(output, HasSubstr("already running on the save in " + storage));
 }
 
 TEST(Playtest, FailsAtTheLineThatIsWrongOrUntrue) {

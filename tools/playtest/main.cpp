@@ -5,6 +5,7 @@
 #include "game/Setting.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/SettingsFile.h"
+#include "platform/app/StorageLock.h"
 #include "playtest/Lists.h"
 #include "playtest/Runner.h"
 
@@ -19,7 +20,8 @@ Plays walkthroughs on the real game, without a window. docs/playtest.md describe
   --only CASE      run only the cases of that name
   --seed N         for the game's chance and the monkey's (default 1)
   --device KIND    desktop (the default), ios or android
-  --storage DIR    use that folder as it stands, in place of a temporary one
+  --storage DIR    use that folder as it stands, in place of a temporary one; not while the game or
+                   another run uses it
   --settings FILE  as for the game
   --film DIR       write a contact sheet of each case there
   --lists FILE     write there a hash of every tick's display list, a line a tick
@@ -76,6 +78,9 @@ int main(int argc, char** argv) try {
         return EXIT_SUCCESS;
     }
     const RunOptions options = readOptions(line);
+    // Two runs on one save would each write over what the other has written, as two copies of the game would.
+    std::optional<platform::StorageLock> lock;
+    if (!options.host.storageDir.empty()) lock.emplace(options.host.storageDir);
     return runAll(readCases(line.plainArguments(), line.value("only")), options, line.value("lists"))
                ? EXIT_SUCCESS
                : EXIT_FAILURE;

@@ -100,7 +100,9 @@ OneSQL::OneSQL(const std::string& appPrefix, const std::vector<std::string>& cop
     execute(SaveFile::createSealTableSql(saveTable));
     copySchema(copyTables);
     const bool firstFLg = !files().exists(dbFileBackup);
-    backUpupdFlg = firstFLg;
+    // A run may end between a write and the scene change that would have copied it, and the next run may
+    // write nothing: the backup is due until it holds what the live file holds.
+    backUpupdFlg = firstFLg || liveBytes() != files().read(dbFileBackup);
     backupEXE();
 }
 
@@ -150,7 +152,7 @@ void OneSQL::_close() {
 }
 
 void OneSQL::openConnections() {
-    if (!connIns && SaveFile::setAsideForeignJournal(dbFile)) {
+    if (!connIns && SaveFile::setAsideForeignJournal(dbFile, saveTable)) {
         corvale::Log::logWarning("OneSQL", "A journal of another save beside " + dbFile + " was put aside.");
     }
     // The write connection goes first: only it can roll back what a kill has left half written.
@@ -255,10 +257,17 @@ void OneSQL::backupEXE() {
     if (backUpupdFlg) backUpupdFlg = !forceBackup();
 }
 
+bool OneSQL::forceBackup() {
+    const auto bytes = liveBytes();
+    if (!bytes || !SaveFile::placeOver(*bytes, dbFileBackup, saveTable)) return false;
+    backUpupdFlg = false;
+    return true;
+}
+
 /// Between statements a file with a rollback journal is complete, so the connections can stay open. A read
 /// lock keeps other programs from writing to it while it is read.
-bool OneSQL::forceBackup() {
-    if (isInError() || !conn) return false;
+std::optional<std::string> OneSQL::liveBytes() {
+    if (isInError() || !conn) return std::nullopt;
     std::optional<std::string> bytes;
     try {
         conn->run("BEGIN");
@@ -267,9 +276,7 @@ bool OneSQL::forceBackup() {
     } catch (const SqlError&) {
     }
     conn->rollback();
-    if (!bytes || !SaveFile::placeOver(*bytes, dbFileBackup, saveTable)) return false;
-    backUpupdFlg = false;
-    return true;
+    return bytes;
 }
 
 // Statements

@@ -80,6 +80,8 @@ private:
     using Connection = std::optional<SqlConnection>;
 
     bool checkStorage(bool onCard);
+    /// The live file between two commits, read under a read lock; none in error or when it cannot be read.
+    std::optional<std::string> liveBytes();
     void openConnections();
     void closeConnections();
     void openOrFail(Connection& connection, const std::string& path, SqlConnection::Mode mode,

@@ -16,6 +16,8 @@ namespace game::SaveFile {
 namespace {
 
 constexpr const char* JOURNAL = "-journal";
+/// Where a journal is tried out before it may touch the file.
+constexpr const char* TRIAL = ".trial";
 
 std::string sealTable(const std::string& table) {
     return table + "_seal";
@@ -59,47 +61,65 @@ void checkSeal(SqlConnection& connection, const std::string& table) {
     }
 }
 
-std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t width = 4) {
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
     std::uint32_t number = 0;
-    for (std::size_t index = 0; index < width; ++index)
+    for (std::size_t index = 0; index < 4; ++index)
         number = number << 8 | static_cast<unsigned char>(bytes[at + index]);
     return number;
 }
 
-constexpr bool isPowerOfTwo(std::uint32_t number) {
-    return number != 0 && (number & (number - 1)) == 0;
+/// 0 for a file too short to have a header: a new one, not yet written.
+std::uint32_t changeCounterOf(std::string_view database) {
+    constexpr std::size_t CHANGE_COUNTER_OFFSET = 24;
+    return database.size() < CHANGE_COUNTER_OFFSET + 4 ? 0 : bigEndian(database, CHANGE_COUNTER_OFFSET);
 }
 
-/// Whether the journal was certainly written for another database than this one.
-bool isForeign(std::string_view journal, std::string_view database) {
-    // The journal's header, then for each page its number, its old content and a checksum.
-    constexpr std::string_view MAGIC("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
-    constexpr std::size_t PAGE_SIZE_OFFSET = 16;
-    constexpr std::size_t CHANGE_COUNTER_OFFSET = 24;
-    if (journal.size() < 28 || !journal.starts_with(MAGIC) || database.size() < 100) return false;
-    const std::uint32_t records = bigEndian(journal, 8);
-    const std::uint32_t pagesBefore = bigEndian(journal, 16);
-    const std::uint32_t sectorSize = bigEndian(journal, 20);
-    const std::uint32_t pageSize = bigEndian(journal, 24);
-    const std::uint32_t livePageSize = bigEndian(database, PAGE_SIZE_OFFSET, 2);
-    // SQLite stops at such a header, as one that a crash left unfinished.
-    if (pageSize < 512 || pageSize > 65536 || !isPowerOfTwo(pageSize) || sectorSize < 32 ||
-        !isPowerOfTwo(sectorSize))
-        return false;
-    if (pageSize != (livePageSize == 1 ? 65536 : livePageSize)) return true;
-    // Before the first record is synced the database is not touched, yet it is cut back to the size noted.
-    if (records == 0) return database.size() != std::size_t{pagesBefore} * pageSize;
-    for (std::size_t at = sectorSize, count = 0; count < records && at + 4 + pageSize <= journal.size();
-         at += pageSize + 8, ++count) {
-        if (bigEndian(journal, at) != 1) continue;
-        // The first page as it was before the transaction that a crash cut short, whose commit counts one.
-        const std::string_view before = journal.substr(at + 4, pageSize);
-        const std::uint32_t counter = bigEndian(before, CHANGE_COUNTER_OFFSET);
-        const std::uint32_t liveCounter = bigEndian(database, CHANGE_COUNTER_OFFSET);
-        return before.substr(0, 16) != database.substr(0, 16) ||
-               (liveCounter != counter && liveCounter != counter + 1);
+/// What SQLite makes of a database when it plays a journal back into it.
+struct PlayedBack {
+    std::string bytes;
+    /// A whole database that is empty or holds the save.
+    bool isWhole = false;
+};
+
+/// Tried on a copy, where nothing is lost.
+std::optional<PlayedBack> playBackOnCopy(const std::string& path, const std::string& table,
+                                         const std::string& journal, const std::string& database) {
+    rt::Files& files = rt::host().files;
+    const std::string trial = path + TRIAL;
+    std::optional<PlayedBack> result;
+    if (files.write(trial, database) && files.write(trial + JOURNAL, journal)) {
+        bool isWhole = false;
+        try {
+            SqlConnection connection(trial, SqlConnection::Mode::Create);
+            // Its first read plays the journal back.
+            const bool holdsSave = checkHoldsSave(connection, table);
+            // As a new save's first commit leaves it, undone.
+            const auto bytes = connection.fileBytes();
+            isWhole = holdsSave || (bytes && bytes->empty());
+        } catch (const SqlError&) {
+        }
+        if (const auto bytes = files.read(trial)) result = PlayedBack{*bytes, isWhole};
     }
-    return false;  // Without the first page there is nothing to compare.
+    files.remove(trial + JOURNAL);
+    files.remove(trial);
+    return result;
+}
+
+/// Whether the journal is the database's own, so that playing it back gives the file as it stood at its
+/// last commit. SQLite itself plays back any journal that bears the file's name.
+bool isOwnJournal(const std::string& path, const std::string& table, const std::string& journal,
+                  const std::string& database) {
+    const auto result = playBackOnCopy(path, table, journal, database);
+    if (!result) return false;
+    // Such as a journal whose header was never finished, or one that cuts the file back to the size it has.
+    if (result->bytes == database) return true;
+    if (!result->isWhole) return false;
+    // Undone, a transaction gives back the counter that its commit raises: the file shows that one if
+    // the kill came after its first page was written, else the one before. A new file's first transaction
+    // undone leaves it empty, with no counter at all.
+    const std::uint32_t before = changeCounterOf(result->bytes);
+    const std::uint32_t now = changeCounterOf(database);
+    return now == before || now == before + 1;
 }
 
 /// "…/k604DB.db" as "…/k604DB_DAMAGED_20250401_090507.db", or with a number added if that is taken.
@@ -218,14 +238,14 @@ bool isLockedElsewhere(const std::string& path) {
     return locked;
 }
 
-bool setAsideForeignJournal(const std::string& path) {
+bool setAsideForeignJournal(const std::string& path, const std::string& table) {
     rt::Files& files = rt::host().files;
     const std::string journal = path + JOURNAL;
     // A journal in use belongs to a transaction that is still running.
     if (!files.exists(journal) || isLockedElsewhere(path)) return false;
     const auto journalBytes = files.read(journal);
     const auto database = files.read(path);
-    if (!journalBytes || !database || !isForeign(*journalBytes, *database)) return false;
+    if (!journalBytes || !database || isOwnJournal(path, table, *journalBytes, *database)) return false;
     return files.rename(journal, asideName(path, "FOREIGN") + JOURNAL);
 }
 

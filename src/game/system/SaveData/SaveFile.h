@@ -33,9 +33,10 @@ bool isImportable(const std::string& path, const std::string& table, const std::
 
 /// Whether a connection of another process holds a lock on the database.
 bool isLockedElsewhere(const std::string& path);
-/// Moves a hot journal beside the database out of the way when it cannot be the database's own: it would
-/// otherwise be played back into it. One that may be its own is left alone. True when one was moved.
-bool setAsideForeignJournal(const std::string& path);
+/// Moves a hot journal beside the database out of the way unless it is proved to be the database's own: it
+/// would otherwise be played back into it. It is played back on a copy first, and left alone only when
+/// that gives a whole save that the file may have held at its last commit. True when one was moved.
+bool setAsideForeignJournal(const std::string& path, const std::string& table);
 /// Renames the file, and its journal, to a free name that says what it is and when it was put aside, as
 /// "k604DB_DAMAGED_20250401_090507.db". True when nothing is left under the old name.
 [[nodiscard]] bool setAside(const std::string& path, const std::string& what);

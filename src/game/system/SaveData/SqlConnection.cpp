@@ -129,7 +129,9 @@ void SqlConnection::checkIntegrity() {
         const std::vector<SqlRow> rows = run("PRAGMA " + name);
         return rows.empty() ? SaveValue() : rows.front().get(name);
     };
-    if (const std::string verdict = pragma("quick_check").asString(); verdict != "ok") {
+    // The full check, since the quick one does not compare the key index with the rows: an entry that points
+    // to the wrong row passes it, and every later write to that key goes astray.
+    if (const std::string verdict = pragma("integrity_check").asString(); verdict != "ok") {
         throw SqlError(SQLITE_CORRUPT, verdict);
     }
     // SQLite fills a cut-off last page with zeros, which can pass the check above and yet change a value.

@@ -60,7 +60,8 @@ public:
               const std::function<void(std::span<const std::optional<std::string_view>>)>& visit);
     /// Ends the open transaction, if there is one, without keeping its changes.
     void rollback() noexcept;
-    /// Throws unless the file is a whole, consistent database.
+    /// Throws unless the file is a whole, consistent database: its pages, its indexes against their tables,
+    /// and its free pages.
     void checkIntegrity();
     bool hasTable(const std::string& name);
     /// The whole file as it stands, read through the connection's own descriptor: another one, once closed,

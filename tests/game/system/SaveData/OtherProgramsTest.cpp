@@ -98,6 +98,43 @@ TEST_F(OtherPrograms, AFileThatAWriterHoldsAtTheStartIsNeitherRestoredNorOffered
     EXPECT_EQ(saved("stickers"), "4");
 }
 
+const std::string JOURNAL_MAGIC("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+
+/// The journal of a transaction that was cut short before its first record: the file had that many pages of
+/// 4096 bytes when it began. A header of a whole sector, as SQLite writes it.
+std::string journalWithoutRecords(char pagesBefore) {
+    const std::string header = JOURNAL_MAGIC + std::string("\0\0\0\0\0\0\0\0\0\0\0", 11) + pagesBefore +
+                               std::string("\0\0\2\0\0\0\x10\0", 8);
+    return header + std::string(512 - header.size(), '\0');
+}
+
+std::uint32_t changeCounterOf(const std::string& database) {
+    return std::uint32_t(static_cast<unsigned char>(database.at(24))) << 24 |
+           std::uint32_t(static_cast<unsigned char>(database[25])) << 16 |
+           std::uint32_t(static_cast<unsigned char>(database[26])) << 8 | static_cast<unsigned char>(database[27]);
+}
+
+/// The journal of another program's database of 200 rows, committed until its change counter was `changes`
+/// (at least 2), and then cut short in an update of every row once that had spilled into the file.
+std::string foreignJournal(std::uint32_t changes) {
+    const platform::TempDir folder;
+    const std::string path = folder.path() + "/other.db";
+    std::string sql =
+        "PRAGMA page_size = 4096; CREATE TABLE rows (a);"
+        "INSERT INTO rows WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+        "SELECT randomblob(100) FROM n;";
+    for (std::uint32_t commit = 3; commit <= changes; ++commit)
+        sql += "PRAGMA user_version = " + std::to_string(commit) + ";";
+    { const OtherProgram writer(path, sql + "PRAGMA cache_size = 1; BEGIN; UPDATE rows SET a = randomblob(300)", 0); }
+    EXPECT_EQ(changeCounterOf(rt::host().files.read(path).value()), changes);
+    return rt::host().files.read(path + "-journal").value();
+}
+
+std::size_t countPutAside(const std::vector<std::string>& entries) {
+    return std::ranges::count_if(
+        entries, [](const std::string& name) { return name.find("FOREIGN") != std::string::npos; });
+}
+
 /// A save of one sticker in a folder of its own, with the journal of a transaction cut short beside it.
 struct CrashedSave {
     CrashedSave() {
@@ -141,12 +178,8 @@ TEST_F(OtherPrograms, AJournalOfAnotherSaveIsPutAsideAndAFileOfItsOwnIsRolledBac
 }
 
 TEST_F(OtherPrograms, AJournalWithoutRecordsIsPutAsideWhenItWouldCutTheFileShort) {
-    const std::string magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
-    /// No records, and the file had that many pages of 4096 bytes when the transaction began.
-    const auto empty = [&](char pagesBefore) {
-        return magic + std::string("\0\0\0\0\0\0\0\0\0\0\0", 11) + pagesBefore +
-               std::string("\0\0\2\0\0\0\x10\0", 8);
-    };
+    const std::string magic = JOURNAL_MAGIC;
+    const auto empty = journalWithoutRecords;
     const std::size_t pages = files.size(files.live).value() / 4096;
     const std::pair<std::string, bool> cases[] = {
         {magic, false},
@@ -154,6 +187,7 @@ TEST_F(OtherPrograms, AJournalWithoutRecordsIsPutAsideWhenItWouldCutTheFileShort
         {magic + std::string(20, '\xff'), false},
         {empty(static_cast<char>(pages)), false},
         {empty(1), true},
+        {empty(0), true},
     };
     for (const auto& [journal, isPutAside] : cases) {
         files.put(files.live + "-journal", journal);
@@ -167,6 +201,54 @@ TEST_F(OtherPrograms, AJournalWithoutRecordsIsPutAsideWhenItWouldCutTheFileShort
             isPutAside)
             << journal.size();
     }
+}
+
+TEST_F(OtherPrograms, AJournalOfAnotherProgramIsPutAsideEvenWithTheChangeCounterOfTheSave) {
+    for (const int nearby : {-1, 0}) {
+        const std::uint32_t changes = changeCounterOf(files.read(files.live).value());
+        files.put(files.live + "-journal", foreignJournal(changes + nearby));
+        restart();
+        EXPECT_EQ(message(), "") << nearby;
+        EXPECT_EQ(saved("stickers"), "4");
+        EXPECT_FALSE(files.exists(files.live + "-journal"));
+        EXPECT_EQ(countPutAside(files.list(files.storageDir())), nearby + 2u);
+    }
+}
+
+TEST_F(OtherPrograms, ANewSaveCutShortInItsFirstCommitStartsAsANewSave) {
+    // The first run was killed while its first commit wrote the new file: two of its pages are there, and
+    // the journal notes a file of none.
+    std::string firstPages;
+    {
+        const platform::TempDir folder;
+        SqlConnection(folder.path() + "/new.db", SqlConnection::Mode::Create)
+            .run("CREATE TABLE etc_data_k604 (key TEXT NOT NULL, value TEXT, type TEXT, PRIMARY KEY (key ASC))");
+        firstPages = files.read(folder.path() + "/new.db").value().substr(0, 8192);
+    }
+    files.remove(files.backup);
+    files.put(files.live, firstPages);
+    files.put(files.live + "-journal", journalWithoutRecords(0));
+    for (int start = 1; start <= 2; ++start) {
+        restart();
+        EXPECT_EQ(message(), "") << start;
+        EXPECT_EQ(countPutAside(files.list(files.storageDir())), 0u);
+        EXPECT_EQ(saved("System.MigrationNo"), start == 1 ? SaveValue(1) : SaveValue("1"));
+        EXPECT_FALSE(store().data.has("stickers"));
+    }
+}
+
+TEST_F(OtherPrograms, AValueChangedByAnotherProgramIsTakenAsItStandsAndSealedAgain) {
+    { const OtherProgram writer(files.live, "UPDATE etc_data_k604 SET value = 'theirs' WHERE key = 'stickers'", 0); }
+    restart();
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(saved("stickers"), "theirs");
+    // Sealed again, a change that no commit made is damage once more.
+    save("stickers", "ours again");
+    std::string bytes = files.read(files.live).value();
+    bytes.replace(bytes.find("ours again"), 10, "ours agaiN");
+    files.put(files.live, bytes);
+    restart();
+    EXPECT_NE(saved("stickers"), "ours agaiN");
 }
 
 TEST_F(OtherPrograms, ASaveLeftInWriteAheadModeIsOpenedWithARollbackJournal) {

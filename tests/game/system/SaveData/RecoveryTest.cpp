@@ -37,7 +37,25 @@ protected:
                 whole.substr(0, whole.size() - 3),
                 std::string(whole).replace(4096, 4096, 4096, '\xff'),
                 flipped(whole, progress.substr(0, 10), "ppppqppppp"),
-                flipped(whole, "progress", "progres?")};
+                flipped(whole, "progress", "progres?"),
+                misindexed(whole)};
+    }
+
+    /// Points the key index's entry for "progress" at another row. Every page stays well formed, and so
+    /// does every row, but a write to that key would go astray.
+    std::string misindexed(std::string bytes) {
+        const platform::TempDir folder;
+        const std::string copy = folder.path() + "/copy.db";
+        files.put(copy, bytes);
+        const std::int64_t page =
+            SqlConnection(copy, SqlConnection::Mode::Read)
+                .run("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_etc_data_k604_1'")
+                .at(0)
+                .get("rootpage")
+                .asInt64();
+        // An entry is the key, then the number of its row.
+        bytes.at(bytes.find("progress", (page - 1) * 4096) + 8) ^= 1;
+        return bytes;
     }
 
     /// Changes the bytes inside the stored rows, which leaves a consistent database.
@@ -163,6 +181,24 @@ TEST_F(Recovery, TheBackupFollowsWritesAndOutlivesFailedCopiesAndDamage) {
     files.put(files.live, "not a database");
     store().backupEXE();
     EXPECT_EQ(files.read(files.backup), backup);
+    files.put(files.live, misindexed(backup.value()));
+    store().backupEXE();
+    EXPECT_EQ(files.read(files.backup), backup);
+}
+
+TEST_F(Recovery, TheBackupCatchesUpWithWritesThatAnEarlierRunLeftUncopied) {
+    finishSceneChange();
+    // The run ends before the scene change that would have copied them, and the next one writes nothing.
+    save("progress", "more");
+    const auto live = files.read(files.live);
+    restart();
+    finishSceneChange();
+    EXPECT_TRUE(files.read(files.live) == live);
+    EXPECT_TRUE(files.read(files.backup) == live);
+    const auto copiedMs = files.modifiedMs(files.backup);
+    restart();
+    finishSceneChange();
+    EXPECT_EQ(files.modifiedMs(files.backup), copiedMs) << "copied again without a change";
 }
 
 TEST_F(Recovery, AFailedWriteIsRolledBackAndShownAboveLaterScenes) {
