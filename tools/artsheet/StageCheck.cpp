@@ -9,7 +9,6 @@
 #include "game/Main.h"
 #include "game/Tables.h"
 #include "game/lib/Pro.h"
-#include "game/play/StageQuirks.h"
 #include "game/stage/STAGE_BASE.h"
 #include "game/stage/StageRegistry.h"
 #include "runtime/Player.h"
@@ -95,8 +94,10 @@ struct Screen {
 
 /// A stage in the table says how many screens it spans; one without a row yet, by how wide its art is.
 std::vector<Screen> screensOf(const std::string& tag, game::Main* main, const rt::Clip& stage) {
+    const auto* built = dynamic_cast<const game::STAGE_BASE*>(&stage);
+    const double secondTileX = (built ? built->quirks : game::StageQuirks{}).secondTileX;
     const std::vector<Screen> one = {{0, {}}};
-    const std::vector<Screen> two = {{0, kRightArrow}, {-game::StageQuirks::of(tag).secondTileX, kLeftArrow}};
+    const std::vector<Screen> two = {{0, kRightArrow}, {-secondTileX, kLeftArrow}};
     if (!main) return stage.globalBounds().right() > rt::kStageWidth ? two : one;
     game::Tables& tables = *main->tables;
     for (int stageNo = 1; stageNo <= tables.getStageNum(); ++stageNo) {

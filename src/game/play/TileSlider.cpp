@@ -4,7 +4,6 @@
 
 #include "game/Main.h"
 #include "game/lib/Pro.h"
-#include "game/play/StageQuirks.h"
 #include "game/stage/STAGE_BASE.h"
 
 namespace game {

@@ -43,7 +43,8 @@ bool contains(std::string_view text, std::string_view part) {
 
 }  // namespace
 
-STAGE_BASE::STAGE_BASE(std::string_view symbol) : Clip(symbol), main(*Main::getInstance()) {}
+STAGE_BASE::STAGE_BASE(std::string_view symbol, StageQuirks quirks)
+    : Clip(symbol), quirks(std::move(quirks)), main(*Main::getInstance()) {}
 
 STAGE_BASE::~STAGE_BASE() = default;
 

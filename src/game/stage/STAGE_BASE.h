@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/stage/FadeMng.h"
+#include "game/stage/StageQuirks.h"
 #include "game/system/SceneClass.h"
 #include "runtime/display/Clip.h"
 
@@ -87,6 +88,8 @@ public:
     virtual void pushLeftBtn() {}
 
     void setOpSkipBtn(ClipRef button) { opSkipBtn = std::move(button); }
+    /// The start button's frame when the screen sets it up, after `_start`.
+    virtual int startButtonFrame() const { return quirks.startButtonFrame; }
     void setStartBtn(ClipRef button) { startBtn = std::move(button); }
     /// The start button was pressed; true when the stage takes it.
     virtual bool goToStartGame() { return false; }
@@ -112,10 +115,11 @@ public:
     int badNo = 0;
     int resultAnimPatern = 0;  ///< The variant of the result picture; 0 for none.
     bool setBGMFlag = false;   ///< The stage has its own music.
+    const StageQuirks quirks;  ///< Given by the stage's constructor.
     int tilemove = 0;          ///< Written by the screen: 1 during a slide.
 
 protected:
-    explicit STAGE_BASE(std::string_view symbol);
+    explicit STAGE_BASE(std::string_view symbol, StageQuirks quirks = {});
 
     // Clips
 

@@ -10,7 +10,8 @@ namespace {
 /// shows him two drinks, and only the ramune suits him.
 class STAGE_DANGO : public PuzzleStage {
 public:
-    STAGE_DANGO() : PuzzleStage("STAGE_DANGO") {}
+    STAGE_DANGO()
+        : PuzzleStage("STAGE_DANGO", {.cardSilencesMusic = true, .retryMusic = StageQuirks::RetryMusic::None}) {}
 
 private:
     enum Key {

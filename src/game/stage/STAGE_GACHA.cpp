@@ -10,7 +10,11 @@ namespace {
 /// The capsule toy: a boy has drawn the one the lady wants. Change a note, draw his robot, and swap.
 class STAGE_GACHA : public PuzzleStage {
 public:
-    STAGE_GACHA() : PuzzleStage("STAGE_GACHA") {}
+    STAGE_GACHA()
+        : PuzzleStage("STAGE_GACHA", {.startItems = {ITEM_CARD, ITEM_500YEN, ITEM_500YEN},
+                                      .startItemsCheckpoint = 1,
+                                      .pairedItem = ITEM_500YEN,
+                                      .pairPicture = 4}) {}
 
 private:
     enum Key { EVENT_ZOOM_CLOSE = 1, EVENT_ZOOM_OPEN, EVENT_ZOOMED_SAIFU_TAP, EVENT_BOY_TAP, EVENT_OJO_TAP };

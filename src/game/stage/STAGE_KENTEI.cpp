@@ -10,7 +10,12 @@ namespace {
 /// hypnotist's pendulum; the start button lets the morning come.
 class STAGE_KENTEI : public PuzzleStage {
 public:
-    STAGE_KENTEI() : PuzzleStage("STAGE_KENTEI") {}
+    STAGE_KENTEI()
+        : PuzzleStage("STAGE_KENTEI", {.startButtonFrame = 3,
+                                       .startButtonLift = 7,
+                                       .startButtonSilent = true,
+                                       .cardStartsMusic = false,
+                                       .retryMusic = StageQuirks::RetryMusic::Main}) {}
 
     /// The pendulum is made as the notice of the later of its two parts closes.
     void callBackItemGet(int itemNo) override {

@@ -11,7 +11,8 @@ namespace {
 /// The lady takes a coin for litter. A voucher from the drain buys the book that tells her what money is.
 class STAGE_MONEY : public PuzzleStage {
 public:
-    STAGE_MONEY() : PuzzleStage("STAGE_MONEY") {}
+    /// The second tile stands part of the way over, where the shop counter is.
+    STAGE_MONEY() : PuzzleStage("STAGE_MONEY", {.secondTileX = -370}) {}
 
 private:
     enum Key {

@@ -15,7 +15,8 @@ namespace {
 /// off and brings Pink, who loves ghosts.
 class STAGE_OBAKE : public PuzzleStage {
 public:
-    STAGE_OBAKE() : PuzzleStage("STAGE_OBAKE") {}
+    /// The wisps float on while the card fades.
+    STAGE_OBAKE() : PuzzleStage("STAGE_OBAKE", {.ticksUnderFadingCard = true}) {}
 
     bool isBusy() const override { return PuzzleStage::isBusy() || isOwnStep(); }
 

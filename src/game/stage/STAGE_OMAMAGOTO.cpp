@@ -11,7 +11,9 @@ namespace {
 /// and the empty bar sinks to show the blue book that lay under it: the role that suits him best.
 class STAGE_OMAMAGOTO : public PuzzleStage {
 public:
-    STAGE_OMAMAGOTO() : PuzzleStage("STAGE_OMAMAGOTO") {}
+    STAGE_OMAMAGOTO()
+        : PuzzleStage("STAGE_OMAMAGOTO",
+                      {.startItems = {ITEM_BOOK_1, ITEM_BOOK_2, ITEM_BOOK_3}, .hidesItemBoxAtFirst = true}) {}
 
 private:
     enum Key { EVENT_NEW_BOOK_TAP = 1 };

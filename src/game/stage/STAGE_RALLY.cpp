@@ -22,7 +22,10 @@ class STAGE_RALLY : public PuzzleStage {
 public:
     static constexpr int CLEAR_SCORE = 10;
 
-    STAGE_RALLY() : PuzzleStage("STAGE_RALLY") {}
+    STAGE_RALLY()
+        : PuzzleStage("STAGE_RALLY", {.cardSilencesMusic = true,
+                                      .cardStartsMusic = false,
+                                      .retryMusic = StageQuirks::RetryMusic::None}) {}
 
     void play_loop() override {
         PuzzleStage::play_loop();

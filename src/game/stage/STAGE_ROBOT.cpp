@@ -10,7 +10,7 @@ namespace {
 /// have seen it and come to the classroom, the button in the robot's belly can send it off duty.
 class STAGE_ROBOT : public PuzzleStage {
 public:
-    STAGE_ROBOT() : PuzzleStage("STAGE_ROBOT") {}
+    STAGE_ROBOT() : PuzzleStage("STAGE_ROBOT", {.retryMusic = StageQuirks::RetryMusic::Main}) {}
 
 private:
     enum Key {

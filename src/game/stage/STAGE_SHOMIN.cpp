@@ -9,7 +9,8 @@ namespace {
 /// foam in the kitchen sink hides the tongs with which she can eat her chips without greasy fingers.
 class STAGE_SHOMIN : public PuzzleStage {
 public:
-    STAGE_SHOMIN() : PuzzleStage("STAGE_SHOMIN") {}
+    /// A retry from the checkpoint starts in the living room.
+    STAGE_SHOMIN() : PuzzleStage("STAGE_SHOMIN", {.retryTile = StageQuirks::AtCheckpoint{1, 1}}) {}
 
     /// A slide that ends in the kitchen is the checkpoint: she is in the kotatsu by then.
     void changeTileMoveFlg(int flg) override {

@@ -16,6 +16,11 @@ class STAGE_TRAIN : public PuzzleStage {
 public:
     STAGE_TRAIN() : PuzzleStage("STAGE_TRAIN") {}
 
+    /// The button shows the leg that it starts: the first two alike, the last its own.
+    int startButtonFrame() const override {
+        return checkpoint() == LEG_DESTINATION ? START_BTN_LAST_LEG : START_BTN_FIRST_LEGS;
+    }
+
 private:
     enum Key {
         EVENT_MASK_TAP = 1,
@@ -34,6 +39,7 @@ private:
     enum Item { ITEM_EYE_MASK = 1, ITEM_MEGANE, ITEM_KIPPU };
     /// The legs of the ride, kept as the checkpoint.
     enum Leg { LEG_GLASSES_OUT = 1, LEG_NEXT_CAR = 2, LEG_DESTINATION = 3 };
+    enum StartButton { START_BTN_FIRST_LEGS = 4, START_BTN_LAST_LEG };
     enum Screen { SCREEN_CAR = 1, SCREEN_NEXT_CAR = 2 };
     /// Variants of the figures and frames of the board at the door.
     enum { PLAIN = 1, WITH_ITEM = 2, TICKET_HANDED = 3 };
@@ -323,8 +329,8 @@ private:
         restartAll({normal_oba_sit});
         gotoFrame(idle_door_keijiban, LEG_DESTINATION);
         showAll({hitArea_oba, hitArea_ticket});
-        if (startBtn) gotoFrame(startBtn, 5);
         setCheckpoint(LEG_DESTINATION);
+        if (startBtn) gotoFrame(startBtn, startButtonFrame());
     }
 
     // Endings
