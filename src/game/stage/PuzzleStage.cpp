@@ -242,24 +242,38 @@ void PuzzleStage::beginPlay() {
 }
 
 void PuzzleStage::runAction(const ClipRef& clip, Clips inPlaceOf, Script done, Action how) {
-    isMoving = true;
     hideAll(inPlaceOf);
-    if (how.hidesArrows) holdArrows();
-    if (how.dimsStartButton) dimStartButton(true);
-    playAnimationAllFromFirstFrame(clip);
-    const Until until = how.rest == Action::Rest::OnFrameBeforeLast ? frameBeforeLast() : lastFrame();
+    beginAction(how);
+    clip->gotoAndStop(how.fromFrame);
+    playAnimationAll(clip);
+    using enum Action::Rest;
+    const Until until = how.until ? *how.until : how.rest == OnFrameBeforeLast ? frameBeforeLast() : lastFrame();
     watch(clip, until, [this, clip, how, replaced = std::vector(inPlaceOf), done = std::move(done)] {
-        if (how.rest == Action::Rest::Hidden) {
+        if (how.rest == Hidden) {
             resetSymbol(clip);
             for (const ClipRef& figure : replaced) figure->show();
         } else {
             McUtil::stopAllClips(clip);
         }
-        if (how.hidesArrows) returnArrows();
-        if (how.dimsStartButton) dimStartButton(false);
-        isMoving = false;
+        endAction(how);
         if (done) done();
     });
+}
+
+void PuzzleStage::beginAction(const Action& how) {
+    isMoving = true;
+    if (how.hidesArrows) holdArrows();
+    if (how.dimsStartButton) dimStartButton(true);
+    if (how.dims) dimButton(how.dims, true);
+    if (how.lowersItemBar) closeFooter();
+}
+
+void PuzzleStage::endAction(const Action& how) {
+    if (how.hidesArrows) returnArrows();
+    if (how.dimsStartButton) dimStartButton(false);
+    if (how.dims) dimButton(how.dims, false);
+    if (how.lowersItemBar) showFooter();
+    isMoving = false;
 }
 
 void PuzzleStage::holdAction(const ClipRef& clip, Clips inPlaceOf, Script done, bool onFrameBeforeLast) {
@@ -274,6 +288,29 @@ void PuzzleStage::actUntil(const ClipRef& clip, Until until, Script done) {
         isMoving = false;
         if (done) done();
     });
+}
+
+void PuzzleStage::slideTo(int tileNo, Script done) {
+    if (tileNo == tile()) return done();
+    isMoving = true;
+    tileNo > tile() ? gotoRightScreen() : gotoLeftScreen();
+    afterSlideTo(tileNo, [this, done = std::move(done)] {
+        isMoving = false;
+        done();
+    });
+}
+
+void PuzzleStage::getItemUnderLock(int itemNo) {
+    isMoving = true;
+    lockedUntilNotice = itemNo;
+    getItem(itemNo);
+}
+
+void PuzzleStage::callBackItemGet(int itemNo) {
+    STAGE_BASE::callBackItemGet(itemNo);
+    if (itemNo != lockedUntilNotice) return;
+    lockedUntilNotice = 0;
+    isMoving = false;
 }
 
 void PuzzleStage::watch(const ClipRef& clip, Until until, Script done, Watch how) {

@@ -27,6 +27,8 @@ public:
     void _start() override;
     void play_loop() override;
     bool hitCheck(const ItemMC& item) final;
+    /// Also lifts the lock of `getItemUnderLock`.
+    void callBackItemGet(int itemNo) override;
     void _remove() override;
     bool isBusy() const override;
     /// Also runs the scripts of `afterSlideTo` that wait for the tile a slide has stopped on.
@@ -85,6 +87,10 @@ protected:
         Rest rest = Rest::Hidden;  ///< Held actions stay shown where they stop, nested clips stopped.
         bool hidesArrows = false;  ///< The arrows are hidden for its length; those that were shown return.
         bool dimsStartButton = false;  ///< The start button is greyed for its length.
+        int fromFrame = 1;             ///< Where the clip starts.
+        ClipRef dims = {};             ///< Greyed for its length, such as the way out of an area.
+        bool lowersItemBar = false;    ///< The item bar goes down for its length and comes up again.
+        std::optional<Until> until = {};  ///< Awaited in place of the frame it rests on.
     };
 
     /// The music over an epilogue.
@@ -183,6 +189,13 @@ protected:
     /// An action that the stage plays itself, from wherever, such as a rope pulled to its next label: the
     /// action lock holds until the clip gets there, then lifts, and `done` runs.
     void actUntil(const ClipRef& clip, Until until, Script done);
+    /// Slides to the neighbouring tile under the action lock; when the slide there has stopped, the lock
+    /// lifts and `done` runs, as for an ending acted on the other screen. On that tile already, at once.
+    void slideTo(int tile, Script done);
+    /// Hands the item out under the action lock, which lifts when its notice has closed.
+    void getItemUnderLock(int itemNo);
+    /// Play is over: the action lock holds from now on, while what leads to the ending runs.
+    void endPlay() { isMoving = true; }
     /// The one way to act when a clip gets somewhere ("when X is on its last frame: …"): `done` runs once,
     /// on the first tick that finds it there, and the watch ends. Without the lock.
     void watch(const ClipRef& clip, Until until, Script done, Watch how);
@@ -293,6 +306,8 @@ private:
     void followEndTarget();
     void followMessages();
     void setMusicOf(const EpilogueMusic& music);
+    void beginAction(const Action& how);
+    void endAction(const Action& how);
     /// Moves to the area and shows its buttons and its start-button policy.
     void enterArea(int areaNo);
 
@@ -308,6 +323,7 @@ private:
     bool isMainMusicDue = false;  ///< Comes back with the report.
     Areas areas;
     int areaNow = -1;
+    int lockedUntilNotice = 0;  ///< The item of `getItemUnderLock`.
 };
 
 }  // namespace game

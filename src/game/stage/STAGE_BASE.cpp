@@ -276,6 +276,11 @@ void STAGE_BASE::synthesize(int product, std::initializer_list<int> ingredients)
     requests.GOSEI_ARR.insert(requests.GOSEI_ARR.end(), ingredients);
 }
 
+void STAGE_BASE::closeFooter() {
+    requests.itemBoxDownFlg = 1;
+    requests.itemBoxUpFlg = 0;
+}
+
 void STAGE_BASE::showFooter() {
     requests.itemBoxUpFlg = 1;
     requests.itemBoxDownFlg = 0;

@@ -180,7 +180,8 @@ protected:
     void giveSilently(int itemNo);
     /// Asks for `product` in place of the ingredients, once, when they have all been found.
     void synthesize(int product, std::initializer_list<int> ingredients);
-    void closeFooter() { requests.itemBoxDownFlg = 1; }
+    /// The later of `closeFooter` and `showFooter` in a tick holds.
+    void closeFooter();
     void showFooter();
     void showArrow(Arrow arrow);
     void hideArrow(Arrow arrow);

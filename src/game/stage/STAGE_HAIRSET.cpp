@@ -126,9 +126,9 @@ private:
         });
     }
 
-    /// The choice is final, so the lock is never released.
+    /// The choice is final: play is over.
     void choose(Butler butler, const ClipRef& press) {
-        isMoving = true;
+        endPlay();
         zoom_poster->hide();
         playAnimationAll(press);
         playSE("SE_START_BTN");

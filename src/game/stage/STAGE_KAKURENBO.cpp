@@ -112,7 +112,6 @@ private:
 
     /// The guard dog comes in when a slide into the drawing room has ended.
     void letGuardDogIn() {
-        isReadyDogApear = false;
         hideArrow(Arrow::Right);
         // It rests on its next-to-last frame, standing guard, for as long as it stays.
         holdAction(anim_dog1_appear, {}, [this] {
@@ -126,8 +125,6 @@ private:
             normal_blue_right->hide();
             playAnimationAllFromFirstFrame(normal_blue_left);
         }
-        // Nothing is touched during the slide and the entrance that follows it.
-        if (isReadyDogApear) isMoving = true;
     }
 
     void pushRightBtn() override {
@@ -185,7 +182,6 @@ private:
         hideAll({idle_phone, idle_code, idle_concent, normal_father, normal_dog1});
         playAnimationAllFromFirstFrame(father_moved);
         hitArea_ojo->show();
-        isReadyDogApear = true;
         afterSlideTo(TILE_DRAWING_ROOM, [this] { letGuardDogIn(); });
         isRemovedFather = true;
     }
@@ -233,7 +229,6 @@ private:
 
     bool isMovedStatueDog = false;
     bool isRemovedFather = false;
-    bool isReadyDogApear = false;  ///< The guard dog comes in on the next arrival in the drawing room.
     int dogBossFlg = DOG_ABSENT;
 
     ClipRef openingAnim = child("openingAnim");

@@ -27,7 +27,6 @@ public:
 
     bool goToStartGame() override {
         if (!acceptStart()) return false;
-        isMoving = true;
         playFromSecondFrame(anim_cutin);
         playSE("SE_HATO");
         if (!isSleaped) {
@@ -39,7 +38,7 @@ public:
         } else {
             readyEndingNo = ENDING_CLEAR;
         }
-        watch(anim_cutin, label("FADE_IN_END"), [this] { beginTheMorning(); });
+        actUntil(anim_cutin, label("FADE_IN_END"), [this] { beginTheMorning(); });
         return true;
     }
 

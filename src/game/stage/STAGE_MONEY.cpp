@@ -152,9 +152,7 @@ private:
 
     /// The ending is acted in the street, so it waits for the slide there.
     void endInStreet(Script ending) {
-        isMoving = true;
-        gotoRightScreen();
-        afterSlideTo(TILE_STREET, [this, ending = std::move(ending)] {
+        slideTo(TILE_STREET, [this, ending = std::move(ending)] {
             wait(seconds(0.5), ending);
             hideArrow(Arrow::Left);
         });

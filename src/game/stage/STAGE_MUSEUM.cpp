@@ -171,8 +171,8 @@ private:
         yogore->hide();
         stopSE("SE_WINK");
         if (handedToHim) playSE("SE_OPEN_CLOTH");
-        act(anim_cleaner, handedToHim ? 1 : anim_cleaner->frameOf("STAFF_MOVE"), button_baiten,
-            [this] { isGetableKyatatsu = true; });
+        runAction(anim_cleaner, {}, [this] { isGetableKyatatsu = true; },
+                  actionIn(button_baiten, handedToHim ? 1 : anim_cleaner->frameOf("STAFF_MOVE")));
     }
 
     // The shop
@@ -187,35 +187,30 @@ private:
         if (!normal_buyer->visible()) return;
         hideAll({hitArea_sold_out, normal_buyer, normal_door_close});
         playSE("SE_CHAR_TAP");
-        act(anim_buyer_sold_out, 1, button_museum, [this] {
+        runAction(anim_buyer_sold_out, {}, [this] {
             anim_buyer_sold_out->hide();
             restartAll({normal_buyer_jump});
             showAll({idle_door_opened, hitArea_zokin});
             hitArea_door->hide();
             setCheckpoint(CHECKPOINT_DOOR_OPEN);
-        });
+        }, actionIn(button_museum));
     }
 
     /// Up the ladder for the box, then out to the rack: two clips. The first hides itself as it ends.
     void restock() {
         resetSymbol(normal_buyer_jump);
         playSE("SE_PAKA");
-        startActing(button_museum);
-        playAnimationAllFromFirstFrame(anim_buyer_kyatatu_1);
         const auto boxReached = [this] {
             return !anim_buyer_kyatatu_2->visible() && anim_buyer_kyatatu_1->isOnLastFrame();
         };
-        watch(anim_buyer_kyatatu_1, when(boxReached), [this] {
-            playAnimationAllFromFirstFrame(anim_buyer_kyatatu_2);
+        runAction(anim_buyer_kyatatu_1, {}, [this] {
             hideAll({idle_shelf, idle_sold_out});
             playSE("SE_WALK");
-            watch(anim_buyer_kyatatu_2, lastFrame(), [this] {
-                resetSymbol(anim_buyer_kyatatu_2);
+            runAction(anim_buyer_kyatatu_2, {}, [this] {
                 restartAll({normal_buyer_temae});
                 showAll({idle_shelf, idle_post_card_ok, hitArea_postcard_OK});
-                stopActing(button_museum);
-            });
-        });
+            }, {.dims = button_museum, .lowersItemBar = true});
+        }, {.dims = button_museum, .lowersItemBar = true, .until = when(boxReached)});
     }
 
     // Areas
@@ -234,29 +229,13 @@ private:
 
     // Actions
 
-    /// An action rests on its frame before last, shown; the way out of its area is greyed meanwhile.
-    void act(const ClipRef& clip, int fromFrame, const ClipRef& areaButton, Script done) {
-        startActing(areaButton);
-        clip->show();
-        clip->gotoAndStop(fromFrame);
-        McUtil::playAllClips(clip);
-        watch(clip, frameBeforeLast(), [this, clip, areaButton, done = std::move(done)] {
-            McUtil::stopAllClips(clip);
-            stopActing(areaButton);
-            done();
-        });
-    }
-
-    void startActing(const ClipRef& areaButton) {
-        isMoving = true;
-        dimButton(areaButton, true);
-        closeFooter();
-    }
-
-    void stopActing(const ClipRef& areaButton) {
-        isMoving = false;
-        dimButton(areaButton, false);
-        showFooter();
+    /// An action in the area rests on its frame before last, shown; the way out of the area is greyed and
+    /// the item bar is down meanwhile.
+    static Action actionIn(const ClipRef& areaButton, int fromFrame = 1) {
+        return {.rest = Action::Rest::OnFrameBeforeLast,
+                .fromFrame = fromFrame,
+                .dims = areaButton,
+                .lowersItemBar = true};
     }
 
     // Endings

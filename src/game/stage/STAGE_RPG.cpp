@@ -293,13 +293,12 @@ private:
         normal_blue->hide();
         anim_blue_item_use->gotoAndStop(1);
         anim_blue_item_use->show();
-        isMoving = true;
         isBlueItemUseAnimPlaying = true;
         hideArrow(Arrow::Right);
-        watch(anim_blue_item_use, label("NEXT_MSG"), [this] {
+        actUntil(anim_blue_item_use, label("NEXT_MSG"), [this] {
             setNextText();
             anim_blue_item_use->gotoAndStop(anim_blue_item_use->currentFrame() + 1);
-            watch(anim_blue_item_use, lastFrame(), [this] { endPotionUse(); });
+            actUntil(anim_blue_item_use, lastFrame(), [this] { endPotionUse(); });
         });
     }
 
@@ -307,7 +306,6 @@ private:
         resetSymbol(anim_blue_item_use);
         hold(SOUBI_KUSURI);
         normal_blue->show();
-        isMoving = false;
         isBlueItemUseAnimPlaying = false;
         idle_cmd_comment->hide();
         idle_cmd_action->show();

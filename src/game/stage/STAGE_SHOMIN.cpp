@@ -159,17 +159,10 @@ private:
     void answerIntercom() {
         hideAll({hitArea_inter_phone, idle_inter_phone});
         playSE("SE_INTER_PHONE");
-        isMoving = true;
         hideArrow(Arrow::Right);
-        playAnimationAllFromFirstFrame(anim_inter_phone);
-        watch(anim_inter_phone, lastFrame(), [this] {
-            resetSymbol(anim_inter_phone);
+        runAction(anim_inter_phone, {}, [this] {
             normal_osana_moved->show();
-            gotoRightScreen();
-            afterSlideTo(TILE_LIVING_ROOM, [this] {
-                isMoving = false;
-                gotoBad(BAD_INTERCOM);
-            });
+            slideTo(TILE_LIVING_ROOM, [this] { gotoBad(BAD_INTERCOM); });
         });
     }
 
@@ -205,8 +198,7 @@ private:
             resetSymbol(clearAnim1);
             clearAnim2->show();
             hideAll({idle_kotatsu, idle_poteto, normal_ojo_moved, normal_blue_moved, normal_osana_moved});
-            gotoRightScreen();
-            afterSlideTo(TILE_LIVING_ROOM, [this] { playAndAwait(clearAnim2, lastFrame(), reportAfter(seconds(1))); });
+            slideTo(TILE_LIVING_ROOM, [this] { playAndAwait(clearAnim2, lastFrame(), reportAfter(seconds(1))); });
         });
     }
 

@@ -147,8 +147,7 @@ private:
         hideAll({hitArea_zoom, hitArea_zoom_poster});
         playSE("SE_PAPER");
         holdAction(zoom_anim_poster_get, {zoom_desk}, [this] {
-            isMoving = true;  // until the notice has closed
-            getItem(ITEM_POSTER);
+            getItemUnderLock(ITEM_POSTER);
             isGetPoster = true;
         });
     }
@@ -158,7 +157,6 @@ private:
         if (itemNo != ITEM_POSTER) return;
         zoom_anim_poster_get->hide();
         zoom_desk->show();
-        isMoving = false;
         if (!isMachFrame(zoom_desk, "OPEN_END")) return;
         hideAll({closeBtn, fusen, siryo, poster});
         deskZoom.close();
@@ -167,13 +165,11 @@ private:
     void takeOutDumbbell() {
         playSE("SE_CHAR_TAP");
         hideAll({hitArea_yellow, normal_yellow});
-        dimButton(button_kyoshitsu, true);
         runAction(anim_yellow_tap, {}, [this] {
             restartAll({normal_yellow_dumbbell});
-            dimButton(button_kyoshitsu, false);
             hasDumbbell = true;
             teeterWhenReady();
-        });
+        }, {.dims = button_kyoshitsu});
     }
 
     bool onDrop(const Drop& drop) override {
@@ -182,13 +178,11 @@ private:
             return false;
         swipeHitArea_poster->hide();
         normal_yellow->gotoAndPlay("WELCOMED");  // no more wondering whether he is welcome
-        dimButton(button_kyoshitsu, true);
         playSE("SE_PAPER");
-        holdAction(anim_poster_setting, {}, [this] {
-            dimButton(button_kyoshitsu, false);
+        runAction(anim_poster_setting, {}, [this] {
             isSetClearPoster = true;
             teeterWhenReady();
-        });
+        }, {.rest = Action::Rest::OnLastFrame, .dims = button_kyoshitsu});
         return true;
     }
 
@@ -199,7 +193,6 @@ private:
 
     /// What every ending does first: he leaves his place to the ending's clip.
     void beginEnding() {
-        isMoving = true;
         hideAll({button_roka, button_kyoshitsu});
         yellowFrame = normal_yellow_dumbbell->currentFrame();
         normal_yellow_dumbbell->stop();

@@ -175,7 +175,6 @@ private:
                 showFooter();
                 return;
             case EMPTY:
-                isMoving = true;
                 wait(seconds(1), [this] { gotoClear(); });
                 return;
         }

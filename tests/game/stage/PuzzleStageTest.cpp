@@ -28,7 +28,8 @@ public:
         PuzzleStage::setUpAreas, PuzzleStage::soundAlongside, PuzzleStage::stopWatching, PuzzleStage::wait,
         PuzzleStage::watch, PuzzleStage::area, PuzzleStage::actUntil, PuzzleStage::moveToArea,
         PuzzleStage::pauseAtMessages, PuzzleStage::pauseAwaited, PuzzleStage::resumeAwaited,
-        PuzzleStage::showAreaButtons;
+        PuzzleStage::showAreaButtons, PuzzleStage::slideTo, PuzzleStage::getItemUnderLock,
+        PuzzleStage::closeFooter, PuzzleStage::showFooter;
     using PuzzleStage::Action, PuzzleStage::Area, PuzzleStage::Areas, PuzzleStage::Epilogue,
         PuzzleStage::EpilogueMusic, PuzzleStage::Messages, PuzzleStage::Watch;
     using PuzzleStage::afterMusic, PuzzleStage::frameBeforeLast, PuzzleStage::keepMusic, PuzzleStage::label,
@@ -160,6 +161,81 @@ TEST_F(PuzzleStageTest, AHeldActionStaysOnItsFrameWithItsNestedClipsStopped) {
     EXPECT_TRUE(stage->taps.empty());
     frame(4);
     EXPECT_EQ(pulls, 1);
+    EXPECT_FALSE(stage->isMoving);
+}
+
+TEST_F(PuzzleStageTest, AnActionCanStartLaterGreyAButtonLowerTheBarAndAwaitAnotherMoment) {
+    start(true);
+    const auto act = clip(8), areaButton = clip(1);
+    bool isThere = false, done = false;
+    stage->runAction(act, {}, [&] { done = true; },
+                     {.fromFrame = 5, .dims = areaButton, .lowersItemBar = true,
+                      .until = PatternStage::when([&] { return isThere; })});
+    EXPECT_EQ(act->currentFrame(), 5);
+    EXPECT_TRUE(act->visible());
+    EXPECT_EQ(areaButton->alpha(), 0.5);
+    EXPECT_FALSE(areaButton->pointerEnabled());
+    EXPECT_EQ(stage->requested().itemBoxDownFlg, 1);
+    frame(6);  // Past its last frame: only the condition counts.
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(stage->isMoving);
+    isThere = true;
+    frame();
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(stage->isMoving);
+    EXPECT_FALSE(act->visible());
+    EXPECT_EQ(areaButton->alpha(), 1);
+    EXPECT_TRUE(areaButton->pointerEnabled());
+    EXPECT_EQ(stage->requested().itemBoxUpFlg, 1);
+    EXPECT_EQ(stage->requested().itemBoxDownFlg, 0);
+
+    // One action that follows another in the same tick keeps the bar down: the later request holds.
+    stage->showFooter();
+    stage->closeFooter();
+    EXPECT_EQ(stage->requested().itemBoxUpFlg, 0);
+    EXPECT_EQ(stage->requested().itemBoxDownFlg, 1);
+}
+
+TEST_F(PuzzleStageTest, SlidingToATileLocksUntilTheSlideThereHasStopped) {
+    start(true);
+    stage->setTileNo(1);
+    int arrivals = 0;
+    stage->slideTo(2, [&] {
+        EXPECT_FALSE(stage->isMoving);
+        ++arrivals;
+    });
+    EXPECT_TRUE(stage->isMoving);
+    EXPECT_EQ(stage->requested().rightMoveFlg, 1);
+    // The slider's part: the slide starts, then stops on the tile.
+    stage->setTileNo(2);
+    stage->changeTileMoveFlg(1);
+    stage->hiteventKey = 3;
+    frame();
+    EXPECT_TRUE(stage->taps.empty());
+    stage->changeTileMoveFlg(0);
+    EXPECT_EQ(arrivals, 1);
+
+    // Back to the left; and where the stage stands already, at once and without the lock.
+    stage->slideTo(1, [&] { ++arrivals; });
+    EXPECT_EQ(stage->requested().leftMoveFlg, 1);
+    stage->setTileNo(1);
+    stage->changeTileMoveFlg(1);
+    stage->changeTileMoveFlg(0);
+    stage->slideTo(1, [&] {
+        EXPECT_FALSE(stage->isMoving);
+        ++arrivals;
+    });
+    EXPECT_EQ(arrivals, 3);
+}
+
+TEST_F(PuzzleStageTest, AnItemHandedOutUnderTheLockHoldsItUntilItsOwnNoticeHasClosed) {
+    start(true);
+    stage->getItemUnderLock(2);
+    EXPECT_EQ(stage->requested().getItemNo, 2);
+    EXPECT_TRUE(stage->isMoving);
+    stage->callBackItemGet(1);
+    EXPECT_TRUE(stage->isMoving) << "another item's notice";
+    stage->callBackItemGet(2);
     EXPECT_FALSE(stage->isMoving);
 }
 
