@@ -233,7 +233,6 @@ void GameScene::watchEnding() {
 }
 
 void GameScene::tickStage() {
-    stgMC->tilemove = tiles->isSliding() ? 1 : 0;
     stgMC->play_loop();
     tiles->takeTileFromStage();
 

@@ -34,16 +34,20 @@ void PuzzleStage::_remove() {
 }
 
 void PuzzleStage::play_loop() {
+    beforeTick();
     STAGE_BASE::play_loop();
     // A tap is used in the frame after it or never.
     int key = std::exchange(hiteventKey, 0);
-    if (_step == 0 || _step == STEP_STOP) return;
-    if (inputGate > 0) {
-        --inputGate;
-        key = 0;
+    if (_step != 0 && _step != STEP_STOP) {
+        if (inputGate > 0) {
+            --inputGate;
+            key = 0;
+        }
+        runTick(key);
+        countHold();
     }
-    runTick(key);
-    countHold();
+    const bool isPaused = _step == STEP_STOP;
+    if (isPaused != std::exchange(wasPaused, isPaused)) onPause(isPaused);
 }
 
 void PuzzleStage::runTick(int key) {
@@ -173,7 +177,7 @@ bool PuzzleStage::isBusy() const {
     const auto zoomMoves = [](const ZoomEntry& entry) { return entry.zoom.isMoving(); };
     const bool isWatching = std::ranges::any_of(watched, [](const Wait& w) { return !w.until.never; });
     const bool isActing = isWatching || std::ranges::any_of(zooms, zoomMoves);
-    return STAGE_BASE::isBusy() || (_step == STEP_GAME && isActing);
+    return STAGE_BASE::isBusy() || (_step == STEP_GAME && isActing) || keepsBusy();
 }
 
 bool PuzzleStage::isActing() const {
@@ -192,6 +196,7 @@ void PuzzleStage::changeTileMoveFlg(int flg) {
         entry = next;
     }
     for (const auto& [tileNo, done] : due) done();
+    onArrival();
 }
 
 void PuzzleStage::afterSlideTo(int tileNo, Script done) {

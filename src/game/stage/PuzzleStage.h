@@ -18,21 +18,23 @@ namespace game {
 /// the patterns of opening, action, zoom, ending and epilogue. Each pattern plays a clip, sounds its cue
 /// labels until it gets to an awaited frame, and then goes on with a `Script`, once.
 ///
-/// A tick: the base counts its delays and the fade; the tap key is taken (and dropped under the action lock,
-/// during a slide and behind the input gate); then, in every step but the pause, `onEveryTick`, the `onLabel`
-/// scripts, the cues of `soundAlongside`, and the step's own work.
+/// A tick: `beforeTick`; the base counts its delays and the fade; the tap key is taken (and dropped under the
+/// action lock, during a slide and behind the input gate); then, in every step but the pause, `onEveryTick`,
+/// the `onLabel` scripts, the cues of `soundAlongside`, and the step's own work; last, `onPause` if the
+/// stage has gone into the pause or come out of it since the last tick.
 class PuzzleStage : public STAGE_BASE {
 public:
     /// `setUp`, then `setDefault` on a retry and `setOp` otherwise.
     void _start() override;
-    void play_loop() override;
+    void play_loop() final;
     bool hitCheck(const ItemMC& item) final;
     /// Also lifts the lock of `getItemUnderLock`.
     void callBackItemGet(int itemNo) override;
     void _remove() override;
-    bool isBusy() const override;
-    /// Also runs the scripts of `afterSlideTo` that wait for the tile a slide has stopped on.
-    void changeTileMoveFlg(int flg) override;
+    /// Also while an action, a watch or a zoom runs in play, or `keepsBusy`.
+    bool isBusy() const final;
+    /// On arrival, runs the scripts of `afterSlideTo` that wait for the tile, then `onArrival`.
+    void changeTileMoveFlg(int flg) final;
 
     virtual void setOp() = 0;
     /// Builds the state in which play begins, wholly, and ends with `beginPlay`.
@@ -155,6 +157,16 @@ protected:
     virtual void onEndingFrame() {}
     /// True for a stage that plays its opening on a retry too.
     virtual bool playsOpeningOnRetry() const { return false; }
+    /// Every tick, in every step and the pause too, before anything else: what runs beside the step
+    /// machine and must see the step as the last tick left it, such as a message that types itself on.
+    virtual void beforeTick() {}
+    /// The pause has begun (true) or ended, for what the stage makes and drives itself, out of reach of the
+    /// pause's clips.
+    virtual void onPause(bool) {}
+    /// A slide has stopped on `tile()`.
+    virtual void onArrival() {}
+    /// Something of the stage's own keeps the player waiting, such as a window that opens.
+    virtual bool keepsBusy() const { return false; }
 
     // Set-up
 
@@ -324,6 +336,7 @@ private:
     Areas areas;
     int areaNow = -1;
     int lockedUntilNotice = 0;  ///< The item of `getItemUnderLock`.
+    bool wasPaused = false;     ///< At the end of the last tick.
 };
 
 }  // namespace game

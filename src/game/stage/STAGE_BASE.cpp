@@ -55,7 +55,6 @@ void STAGE_BASE::_start() {
 
 void STAGE_BASE::play_loop() {
     if (clickCooldown > 0) --clickCooldown;
-    if (tilemove == 1) btnFlg = 0;
     if (_step == STEP_STOP) return;
     if (fadeMng) fadeMng->fadeloop();
     if (delay) delay->playLoop();

@@ -116,7 +116,6 @@ public:
     int resultAnimPatern = 0;  ///< The variant of the result picture; 0 for none.
     bool setBGMFlag = false;   ///< The stage has its own music.
     const StageQuirks quirks;  ///< Given by the stage's constructor.
-    int tilemove = 0;          ///< Written by the screen: 1 during a slide.
 
 protected:
     explicit STAGE_BASE(std::string_view symbol, StageQuirks quirks = {});
@@ -238,7 +237,6 @@ protected:
     /// The screen's buttons; null during `_start`, and when the screen shows none.
     ClipRef startBtn, opSkipBtn;
     std::array<int, 20> ITEM_GET_ARR{};  ///< How often each item has been handed out.
-    int btnFlg = 0;                      ///< A latch for the stage's own buttons.
     std::optional<FadeMng> fadeMng;
     int hiteventKey = 0;
     int inputGate = 0;      ///< Ticks for which taps are dropped.

@@ -18,13 +18,12 @@ public:
     /// The wisps float on while the card fades.
     STAGE_OBAKE() : PuzzleStage("STAGE_OBAKE", {.ticksUnderFadingCard = true}) {}
 
-    bool isBusy() const override { return PuzzleStage::isBusy() || isOwnStep(); }
+    bool keepsBusy() const override { return isOwnStep(); }
 
-    /// The stage makes the wisps itself, so a pause reaches them here rather than through the art's clips.
-    void play_loop() override {
-        PuzzleStage::play_loop();
+    /// The stage makes the wisps itself, so the pause reaches them here rather than through the art's clips.
+    void onPause(bool paused) override {
         for (const rt::Ref<Hitodama>& wisp : hitodamaVec) {
-            if (wisp) wisp->hold(_step == STEP_STOP);
+            if (wisp) wisp->hold(paused);
         }
     }
 

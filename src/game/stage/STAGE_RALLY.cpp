@@ -27,14 +27,7 @@ public:
                                       .cardStartsMusic = false,
                                       .retryMusic = StageQuirks::RetryMusic::None}) {}
 
-    void play_loop() override {
-        PuzzleStage::play_loop();
-        btnFlg = 0;
-    }
-
-    bool isBusy() const override {
-        return PuzzleStage::isBusy() || isPlayingAnimation(setumeiPop) || finishAnim->visible();
-    }
+    bool keepsBusy() const override { return isPlayingAnimation(setumeiPop) || finishAnim->visible(); }
 
     /// After a miss: true goes on with the score reached, false hands it in.
     void callBackContinue(bool goesOn) override { goesOn ? setRetry() : resultAction(); }
@@ -87,6 +80,9 @@ private:
         wait(RESTART_FRAMES, [this] { openExplanation(); });
     }
 
+    /// A press of the window's button is used in the tick after it or never.
+    void beforeTick() override { pressed = std::exchange(btnFlg, 0); }
+
     void onOwnStep(int) override { _step == STEP_MINIGAME_READY ? getReady() : playRally(); }
 
     // Before the serve.
@@ -108,7 +104,7 @@ private:
     }
 
     void getReady() {
-        if (btnFlg == EVENT_POP_CLOSE && isMachFrame(setumeiPop, "OPEN_END")) closeExplanation();
+        if (pressed == EVENT_POP_CLOSE && isMachFrame(setumeiPop, "OPEN_END")) closeExplanation();
         if (isFinishedAnimation(setumeiPop)) {
             resetSymbol(setumeiPop);
             startCountDown();
@@ -276,6 +272,8 @@ private:
     int totalScore = 0;
     bool isGameEnd = false;
     bool isPlayerHitting = false;  ///< The butler's swing is playing.
+    int btnFlg = 0;                ///< Latched by the window's button,
+    int pressed = 0;               ///< and taken for this tick.
 };
 
 }  // namespace

@@ -148,10 +148,9 @@ private:
     }
 
     /// The message types on, and the cursors nod, before the frame's tap is looked at.
-    void play_loop() override {
+    void beforeTick() override {
         if (_step == STEP_GAME || _step == STEP_BAD || _step == STEP_CLEAR) typeWriter.playLoop();
         if (_step == STEP_GAME) bobCursors();
-        PuzzleStage::play_loop();
     }
 
     void _remove() override {
@@ -162,9 +161,8 @@ private:
     }
 
     /// A slide that ends in the hall brings back the window for what the hero holds.
-    void changeTileMoveFlg(int flg) override {
-        PuzzleStage::changeTileMoveFlg(flg);
-        if (flg == 0 && tile() == TILE_BATTLE && _step == STEP_GAME)
+    void onArrival() override {
+        if (tile() == TILE_BATTLE && _step == STEP_GAME)
             (blueSoubiFlg == SOUBI_TSUE ? idle_cmd_maho : idle_cmd_action)->show();
     }
 

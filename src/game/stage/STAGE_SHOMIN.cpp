@@ -13,9 +13,8 @@ public:
     STAGE_SHOMIN() : PuzzleStage("STAGE_SHOMIN", {.retryTile = StageQuirks::AtCheckpoint{1, 1}}) {}
 
     /// A slide that ends in the kitchen is the checkpoint: she is in the kotatsu by then.
-    void changeTileMoveFlg(int flg) override {
-        PuzzleStage::changeTileMoveFlg(flg);
-        if (flg == 0 && tile() == TILE_KITCHEN) setCheckpoint(1);
+    void onArrival() override {
+        if (tile() == TILE_KITCHEN) setCheckpoint(1);
     }
 
 private:

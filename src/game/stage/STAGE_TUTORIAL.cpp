@@ -22,9 +22,7 @@ public:
         tutoDelayCnt = TUTODLY_TAP + 1;
     }
 
-    bool isBusy() const override {
-        return PuzzleStage::isBusy() || isPlayingAnimation(tutorial1MC) || tutoSet->isPlaying();
-    }
+    bool keepsBusy() const override { return isPlayingAnimation(tutorial1MC) || tutoSet->isPlaying(); }
 
 private:
     enum Key { EVENT_EDA_TAP = 1, EVENT_HAT_TAP, EVENT_TUTORIAL1_TAP = 10, EVENT_START_TAP = 20 };

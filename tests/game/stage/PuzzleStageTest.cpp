@@ -29,7 +29,7 @@ public:
         PuzzleStage::watch, PuzzleStage::area, PuzzleStage::actUntil, PuzzleStage::moveToArea,
         PuzzleStage::pauseAtMessages, PuzzleStage::pauseAwaited, PuzzleStage::resumeAwaited,
         PuzzleStage::showAreaButtons, PuzzleStage::slideTo, PuzzleStage::getItemUnderLock,
-        PuzzleStage::closeFooter, PuzzleStage::showFooter;
+        PuzzleStage::closeFooter, PuzzleStage::showFooter, PuzzleStage::afterSlideTo;
     using PuzzleStage::Action, PuzzleStage::Area, PuzzleStage::Areas, PuzzleStage::Epilogue,
         PuzzleStage::EpilogueMusic, PuzzleStage::Messages, PuzzleStage::Watch;
     using PuzzleStage::afterMusic, PuzzleStage::frameBeforeLast, PuzzleStage::keepMusic, PuzzleStage::label,
@@ -43,8 +43,15 @@ public:
     void onEveryTick() override { ++everyTicks; }
     void onEndingFrame() override { ++endingFrames; }
     bool playsOpeningOnRetry() const override { return alwaysOpens; }
+    void beforeTick() override { stepsSeenFirst.push_back(_step); }
+    void onPause(bool paused) override { hooks.push_back(paused ? "paused" : "resumed"); }
+    void onArrival() override { hooks.push_back("arrived at " + std::to_string(tile())); }
+    bool keepsBusy() const override { return isBusyOfItsOwn; }
 
     bool alwaysOpens = false;
+    bool isBusyOfItsOwn = false;
+    std::vector<int> stepsSeenFirst;
+    std::vector<std::string> hooks;
     bool opened = false;
     std::vector<int> taps;
     int everyTicks = 0;
@@ -477,6 +484,31 @@ TEST_F(PuzzleStageTest, HooksRunInEveryStepButThePauseAndInEveryEndingFrame) {
     frame(6);
     EXPECT_EQ(stage->endingFrames, 2) << "from the clip's second frame to its last";
     EXPECT_EQ(stage->endTag, "BAD2");
+}
+
+TEST_F(PuzzleStageTest, TheHooksAroundTheTickSeeThePauseTheArrivalAndTheStepBeforeTheDelayEnds) {
+    start(true);
+    stage->wait(2, [&] { stage->enterStep(PatternStage::STEP_OWN); });
+    frame(3);
+    EXPECT_THAT(stage->stepsSeenFirst, ElementsAre(PatternStage::STEP_DELAY, PatternStage::STEP_DELAY,
+                                                   PatternStage::STEP_OWN));
+
+    // Once as the pause begins and once as it ends, however long it lasts.
+    stage->mcAllStop();
+    frame(3);
+    stage->mcMove();
+    frame(2);
+    EXPECT_THAT(stage->hooks, ElementsAre("paused", "resumed"));
+
+    stage->setTileNo(2);
+    stage->afterSlideTo(2, [&] { stage->hooks.push_back("script"); });
+    stage->changeTileMoveFlg(1);
+    stage->changeTileMoveFlg(0);
+    EXPECT_THAT(stage->hooks, ElementsAre("paused", "resumed", "script", "arrived at 2"));
+
+    EXPECT_FALSE(stage->isBusy());
+    stage->isBusyOfItsOwn = true;
+    EXPECT_TRUE(stage->isBusy());
 }
 
 TEST_F(PuzzleStageTest, AHoldCountsFramesOfThePresentStepAndStandsStillInThePause) {
