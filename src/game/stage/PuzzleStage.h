@@ -250,9 +250,11 @@ protected:
     /// Moves to the area and stores it also under the action lock, as an opening or an ending does: every
     /// area button is hidden, and the start button and the taps are left as they are.
     void moveToArea(int areaNo);
+    /// Moves to the area and stores it whatever acts, shows its buttons and applies its start-button
+    /// policy, without the gate: where play begins, in that area or in the one the stage stands in.
+    void enterArea(int areaNo);
     int area() const { return areaNow; }
-    /// Shows the buttons of the present area again, such as after an action that hid them, or where play
-    /// begins in the area the stage already stands in.
+    /// Shows the buttons of the present area again, such as after an action that hid them.
     void showAreaButtons();
     /// Drops taps for so many ticks.
     void gateInput(int ticks) { inputGate = std::max(inputGate, ticks); }
@@ -320,8 +322,6 @@ private:
     void setMusicOf(const EpilogueMusic& music);
     void beginAction(const Action& how);
     void endAction(const Action& how);
-    /// Moves to the area and shows its buttons and its start-button policy.
-    void enterArea(int areaNo);
 
     Wait awaited;  ///< Counts while its clip is `endTarget`.
     std::list<Wait> watched;

@@ -80,7 +80,7 @@ private:
         setUpAreas({.list = {{.x = X_GAKUYA, .buttons = {button_stage}, .offersStart = false},
                              {.x = X_STAGE, .buttons = {button_gakuya}, .offersStart = true}},
                     .keys = {{button_gakuya, EVENT_BUTTON_GAKUYA}, {button_stage, EVENT_BUTTON_STAGE}}});
-        changeArea(AREA_STAGE);
+        enterArea(AREA_STAGE);
         for (const ClipRef& clip : {bad3Anim, bad3Anim_majo})
             onLabel(clip, "GREEN_VISIBLE", [this] { normal_green->hide(); });
     }

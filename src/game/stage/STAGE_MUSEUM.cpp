@@ -93,7 +93,7 @@ private:
             McUtil::stopAllClips(anim_cleaner);
             isGetableKyatatsu = true;
         }
-        showArea(checkpoint() == CHECKPOINT_DOOR_OPEN ? AREA_BAITEN : AREA_MUSEUM);
+        enterArea(checkpoint() == CHECKPOINT_DOOR_OPEN ? AREA_BAITEN : AREA_MUSEUM);
         beginPlay();
     }
 
@@ -219,12 +219,6 @@ private:
         if (area() != from) return;
         playSE("SE_BUTTON");
         changeArea(to);
-    }
-
-    /// At the start of play: the area's button shows, even where the stage already stands.
-    void showArea(Area shown) {
-        if (area() == shown) return showAreaButtons();
-        changeArea(shown);
     }
 
     // Actions

@@ -71,8 +71,7 @@ private:
     void setDefault() override {
         hideAll({openingAnim_1, openingAnim_2, openingAnim_3, openingAnim_3_white, idle_op_back_1, idle_op_back_2});
         showLady(1);
-        changeArea(AREA_KYOSITSU);
-        showAreaButtons();
+        enterArea(AREA_KYOSITSU);
         beginPlay();
     }
 

@@ -85,8 +85,7 @@ private:
         hideAll({openingAnim, op_yellow});
         showAll({moji, kyotaku, nisshi});
         restartAll({normal_teacher, normal_yellow, normal_ojo, normal_osana, mob});
-        moveToArea(AREA_ROKA);
-        showAreaButtons();
+        enterArea(AREA_ROKA);
         beginPlay();
     }
 

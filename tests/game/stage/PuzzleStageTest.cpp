@@ -29,7 +29,7 @@ public:
         PuzzleStage::watch, PuzzleStage::area, PuzzleStage::actUntil, PuzzleStage::moveToArea,
         PuzzleStage::pauseAtMessages, PuzzleStage::pauseAwaited, PuzzleStage::resumeAwaited,
         PuzzleStage::showAreaButtons, PuzzleStage::slideTo, PuzzleStage::getItemUnderLock,
-        PuzzleStage::closeFooter, PuzzleStage::showFooter, PuzzleStage::afterSlideTo;
+        PuzzleStage::closeFooter, PuzzleStage::showFooter, PuzzleStage::afterSlideTo, PuzzleStage::enterArea;
     using PuzzleStage::Action, PuzzleStage::Area, PuzzleStage::Areas, PuzzleStage::Epilogue,
         PuzzleStage::EpilogueMusic, PuzzleStage::Messages, PuzzleStage::Watch;
     using PuzzleStage::afterMusic, PuzzleStage::frameBeforeLast, PuzzleStage::keepMusic, PuzzleStage::label,
@@ -405,6 +405,22 @@ TEST_F(PuzzleStageTest, AreasAreStoredSwappedAndGated) {
     stage->hiteventKey = 14;
     frame();
     EXPECT_THAT(stage->taps, ElementsAre(13, 14));
+
+    // Where play begins: whatever acts, with the area's buttons and policy, and no gate.
+    stage->isMoving = true;
+    stage->enterArea(1);
+    EXPECT_EQ(stage->area(), 1);
+    EXPECT_FALSE(toRight->visible());
+    EXPECT_TRUE(toLeft->visible());
+    EXPECT_TRUE(stage->getNoStartBtnFlg());
+    stage->enterArea(0);
+    EXPECT_TRUE(toRight->visible());
+    EXPECT_TRUE(button->visible());
+    EXPECT_FALSE(stage->getNoStartBtnFlg());
+    stage->isMoving = false;
+    stage->hiteventKey = 15;
+    frame();
+    EXPECT_THAT(stage->taps, ElementsAre(13, 14, 15));
 }
 
 TEST_F(PuzzleStageTest, AreaButtonsOfEitherKindLatchTheirKeys) {
