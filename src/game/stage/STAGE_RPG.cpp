@@ -10,8 +10,6 @@
 #include "game/stage/PuzzleStage.h"
 #include "game/stage/StageRegistry.h"
 #include "runtime/display/TextField.h"
-#include "runtime/Player.h"
-#include "runtime/host/Graphics.h"
 
 namespace game {
 
@@ -20,10 +18,10 @@ namespace {
 /// Fills each line of the box with whole phrases: a line breaks only at a space, which the break takes the place
 /// of, so the text keeps its length. Laid out from the whole text before it types, each letter comes up where it
 /// stays, and no word is split at the window's edge.
-std::string brokenAtSpaces(std::string_view line, const rt::TextBlock& block) {
+std::string brokenAtSpaces(std::string_view line, const rt::TextField& field) {
     using corvale::Utf8;
     const auto fits = [&](const std::u32string& part) {
-        return rt::host().graphics.layoutText(Utf8::encode(part), block.style, 0).width <= block.box->width;
+        return field.widthOf(Utf8::encode(part)) <= field.block().box->width;
     };
     std::u32string text = Utf8::decode(line);
     std::size_t lineStart = 0;
@@ -47,7 +45,7 @@ std::string brokenAtSpaces(std::string_view line, const rt::TextBlock& block) {
 class STAGE_RPG : public PuzzleStage {
 public:
     STAGE_RPG() : PuzzleStage("STAGE_RPG") {
-        for (auto& [name, field] : std::array<std::pair<const char*, ClipRef*>, 12>{{
+        for (auto& [name, field] : std::array<std::pair<const char*, ClipRef*>, 10>{{
                  {"hitArea_action_atack", &hitArea_action_atack},
                  {"hitArea_action_escape", &hitArea_action_escape},
                  {"hitArea_action_item", &hitArea_action_item},
@@ -58,8 +56,6 @@ public:
                  {"idle_cmd_item_icon", &idle_cmd_item_icon},
                  {"hitArea_maho_use", &hitArea_maho_use},
                  {"idle_cmd_maho_icon", &idle_cmd_maho_icon},
-                 {"hitArea_story", &hitArea_story},
-                 {"idle_cmd_story_icon", &idle_cmd_story_icon},
              }})
             declareField(name, *field);
         declareField("typeText", typeText);
@@ -315,16 +311,12 @@ private:
         hideAll({normal_gobrin_1, normal_gobrin_2, normal_warugaki_1, normal_warugaki_2, normal_poyapoya});
         playAnimationAllFromFirstFrame(anim_gobrin);
         playSE("SE_SASA");
-        isGobrinRemoveAnimPlaying = true;
         hideArrow(Arrow::Left);
         actUntil(anim_gobrin, label("GOBRIN_REMOVE"), [this] {
             isRemovedGobrin = true;
             showAll({removed_warugaki_1, removed_warugaki_2});
             showArrow(Arrow::Left);
-            watch(anim_gobrin, frameBeforeLast(), [this] {
-                resetSymbol(anim_gobrin);
-                isGobrinRemoveAnimPlaying = false;
-            });
+            watch(anim_gobrin, frameBeforeLast(), [this] { resetSymbol(anim_gobrin); });
         });
     }
 
@@ -333,7 +325,7 @@ private:
     void mySetText(std::string_view text) {
         idle_cmd_comment->show();
         typeText->setText("");
-        typeWriter.setText(brokenAtSpaces(text, typeText->block()), TEXT_COLOR, 1);
+        typeWriter.setText(brokenAtSpaces(text, *typeText), TEXT_COLOR, 1);
         playSE("SE_TYPING");
         ++textStackIdx;
     }
@@ -401,7 +393,6 @@ private:
     bool isGetTsue = false;
     bool isRemovedGobrin = false;
     bool isBlueItemUseAnimPlaying = false;
-    bool isGobrinRemoveAnimPlaying = false;
     corvale::TypeWriter typeWriter{true};
     std::vector<std::string> textStack;
     int textStackIdx = 0;
@@ -445,7 +436,7 @@ private:
     // Linked from the windows' children.
     ClipRef hitArea_action_atack, hitArea_action_escape, hitArea_action_item, idle_cmd_action_icon;
     ClipRef idle_action_window, hitArea_item_use, hitArea_item_back, idle_cmd_item_icon;
-    ClipRef hitArea_maho_use, idle_cmd_maho_icon, hitArea_story, idle_cmd_story_icon;
+    ClipRef hitArea_maho_use, idle_cmd_maho_icon;
     rt::Ref<rt::TextField> typeText;
 };
 
