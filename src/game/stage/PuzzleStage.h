@@ -12,6 +12,21 @@
 #include "game/stage/STAGE_BASE.h"
 #include "game/stage/Zoom.h"
 
+/// Declares a `ClipRef` member for each name, bound to the stage's child of that name in the member's
+/// initialiser: `CHILD_CLIPS(hitArea_door, normal_ojo)`. A missing child is an `rt::ArtError` that names both.
+#define CHILD_CLIPS(...) __VA_OPT__(STAGE_CLIPS_EXPAND(STAGE_CLIPS_EACH(__VA_ARGS__)))
+#define STAGE_CLIPS_EACH(name, ...) \
+    ClipRef name = child(#name);    \
+    __VA_OPT__(STAGE_CLIPS_AGAIN STAGE_CLIPS_PARENS(__VA_ARGS__))
+#define STAGE_CLIPS_AGAIN() STAGE_CLIPS_EACH
+#define STAGE_CLIPS_PARENS ()
+// Rescans enough for 256 names.
+#define STAGE_CLIPS_EXPAND(...) STAGE_CLIPS_X4(STAGE_CLIPS_X4(STAGE_CLIPS_X4(STAGE_CLIPS_X4(__VA_ARGS__))))
+#define STAGE_CLIPS_X4(...) STAGE_CLIPS_X3(STAGE_CLIPS_X3(STAGE_CLIPS_X3(STAGE_CLIPS_X3(__VA_ARGS__))))
+#define STAGE_CLIPS_X3(...) STAGE_CLIPS_X2(STAGE_CLIPS_X2(STAGE_CLIPS_X2(STAGE_CLIPS_X2(__VA_ARGS__))))
+#define STAGE_CLIPS_X2(...) STAGE_CLIPS_X1(STAGE_CLIPS_X1(STAGE_CLIPS_X1(STAGE_CLIPS_X1(__VA_ARGS__))))
+#define STAGE_CLIPS_X1(...) __VA_ARGS__
+
 namespace game {
 
 /// What all stages do alike, so that a stage's own file holds its puzzle and no more: the step machine, and

@@ -258,52 +258,15 @@ private:
 
     bool isGetableKyatatsu = false;  ///< The stain is gone: the ladder may be taken, and the rag is refused.
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef bad1Anim = child("bad1Anim");
-    ClipRef bad2Anim = child("bad2Anim");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef bad4Anim = child("bad4Anim");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef bad1Anim_staff = child("bad1Anim_staff");
-    ClipRef bad2Anim_staff = child("bad2Anim_staff");
-    ClipRef button_baiten = child("button_baiten");
-    ClipRef button_museum = child("button_museum");
-    ClipRef normal_ojo = child("normal_ojo");
-    ClipRef normal_blue = child("normal_blue");
-    ClipRef normal_cleaner = child("normal_cleaner");
-    ClipRef anim_cleaner = child("anim_cleaner");
-    ClipRef yogore = child("yogore");
-    ClipRef normal_buyer = child("normal_buyer");
-    ClipRef anim_buyer_sold_out = child("anim_buyer_sold_out");
-    ClipRef normal_buyer_jump = child("normal_buyer_jump");
-    ClipRef anim_buyer_kyatatu_1 = child("anim_buyer_kyatatu_1");
-    ClipRef anim_buyer_kyatatu_2 = child("anim_buyer_kyatatu_2");
-    ClipRef normal_buyer_temae = child("normal_buyer_temae");
-    ClipRef normal_door_close = child("normal_door_close");
-    ClipRef idle_door_opened = child("idle_door_opened");
-    ClipRef idle_zokin = child("idle_zokin");
-    ClipRef idle_kyatasu = child("idle_kyatasu");
-    ClipRef idle_sketch_set = child("idle_sketch_set");
-    ClipRef idle_picture = child("idle_picture");
-    ClipRef idle_sold_out = child("idle_sold_out");
-    ClipRef idle_shelf = child("idle_shelf");
-    ClipRef idle_post_card_ng = child("idle_post_card_ng");
-    ClipRef idle_post_card_ok = child("idle_post_card_ok");
+    CHILD_CLIPS(openingAnim, bad1Anim, bad2Anim, bad3Anim, bad4Anim, clearAnim, bad1Anim_staff, bad2Anim_staff,
+                button_baiten, button_museum, normal_ojo, normal_blue, normal_cleaner, anim_cleaner, yogore,
+                normal_buyer, anim_buyer_sold_out, normal_buyer_jump, anim_buyer_kyatatu_1, anim_buyer_kyatatu_2,
+                normal_buyer_temae, normal_door_close, idle_door_opened, idle_zokin, idle_kyatasu, idle_sketch_set,
+                idle_picture, idle_sold_out, idle_shelf, idle_post_card_ng, idle_post_card_ok)
     ClipRef postcardOnRack = idle_post_card_ok->child("item");
-    ClipRef hitArea_blue = child("hitArea_blue");
-    ClipRef hitArea_picture = child("hitArea_picture");
-    ClipRef hitArea_sketch_set = child("hitArea_sketch_set");
-    ClipRef hitArea_kyatatsu = child("hitArea_kyatatsu");
-    ClipRef hitArea_door = child("hitArea_door");
-    ClipRef hitArea_sold_out = child("hitArea_sold_out");
-    ClipRef hitArea_postcard_NG = child("hitArea_postcard_NG");
-    ClipRef hitArea_zokin = child("hitArea_zokin");
-    ClipRef hitArea_postcard_OK = child("hitArea_postcard_OK");
-    ClipRef swipeHitArea_ojo = child("swipeHitArea_ojo");
-    ClipRef swipeHitArea_blue = child("swipeHitArea_blue");
-    ClipRef swipeHitArea_cleaner = child("swipeHitArea_cleaner");
-    ClipRef swipeHitArea_yogore = child("swipeHitArea_yogore");
-    ClipRef swipeHitArea_buyer = child("swipeHitArea_buyer");
+    CHILD_CLIPS(hitArea_blue, hitArea_picture, hitArea_sketch_set, hitArea_kyatatsu, hitArea_door, hitArea_sold_out,
+                hitArea_postcard_NG, hitArea_zokin, hitArea_postcard_OK, swipeHitArea_ojo, swipeHitArea_blue,
+                swipeHitArea_cleaner, swipeHitArea_yogore, swipeHitArea_buyer)
 };
 
 }  // namespace

@@ -248,25 +248,18 @@ private:
         });
     }
 
-    ClipRef cutInAnim = child("cutInAnim");
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef setumeiPop = child("setumeiPop");
+    CHILD_CLIPS(cutInAnim, openingAnim, setumeiPop)
     ClipRef closeBtn = child("setumeiPop.mc.closeBtn");
-    ClipRef countDown = child("countDown");
-    ClipRef game_ojo = child("game_ojo");
-    ClipRef game_blue = child("game_blue");
-    ClipRef hane = child("hane");
+    CHILD_CLIPS(countDown, game_ojo, game_blue, hane)
     ClipRef haneBody = child("hane.body");
     ClipRef haneShadow = child("haneShadow");  ///< Tells where a lob is that has left the screen.
-    ClipRef hitButton = child("hitButton");
-    ClipRef score = child("score");
+    CHILD_CLIPS(hitButton, score)
     rt::Ref<rt::TextField> scoreText = child<rt::TextField>("score.scoreText");
     rt::Ref<rt::TextField> clearText = child<rt::TextField>("clearText");
-    ClipRef goodAnim = child("goodAnim");
-    ClipRef finishAnim = child("finishAnim");
+    CHILD_CLIPS(goodAnim, finishAnim)
     ClipRef bad1Anim = child("bad1Anim");  ///< A missed smash, whatever the score.
     ClipRef bad2Anim = child("bad2Anim");  ///< A missed lob.
-    ClipRef clearAnim = child("clearAnim");
+    CHILD_CLIPS(clearAnim)
 
     std::optional<Rally> rally;  ///< From the first serve on.
     int totalScore = 0;

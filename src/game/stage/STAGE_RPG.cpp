@@ -401,37 +401,12 @@ private:
     double cmd_action_icon_std_X = 0, cmd_item_icon_std_X = 0, cmd_maho_icon_std_X = 0;
     int cmd_icon_move_index = 0;
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef bad1Anim = child("bad1Anim");
-    ClipRef bad2Anim = child("bad2Anim");
-    ClipRef bad2Anim_no_tsue = child("bad2Anim_no_tsue");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef bad4Anim = child("bad4Anim");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef normal_ojo = child("normal_ojo");
-    ClipRef normal_blue = child("normal_blue");
-    ClipRef normal_yellow = child("normal_yellow");
-    ClipRef normal_pink = child("normal_pink");
-    ClipRef normal_green = child("normal_green");
-    ClipRef anim_blue_item_use = child("anim_blue_item_use");
-    ClipRef normal_gobrin_1 = child("normal_gobrin_1");
-    ClipRef normal_gobrin_2 = child("normal_gobrin_2");
-    ClipRef normal_poyapoya = child("normal_poyapoya");
-    ClipRef normal_warugaki_1 = child("normal_warugaki_1");
-    ClipRef normal_warugaki_2 = child("normal_warugaki_2");
-    ClipRef anim_gobrin = child("anim_gobrin");
-    ClipRef removed_warugaki_1 = child("removed_warugaki_1");
-    ClipRef removed_warugaki_2 = child("removed_warugaki_2");
-    ClipRef hitArea_kusuri = child("hitArea_kusuri");
-    ClipRef hitArea_tsue = child("hitArea_tsue");
-    ClipRef hitArea_sord = child("hitArea_sord");
-    ClipRef swipeHitArea_ojo = child("swipeHitArea_ojo");
-    ClipRef swipeHitArea_party = child("swipeHitArea_party");
-    ClipRef swipeHitArea_gobrins = child("swipeHitArea_gobrins");
-    ClipRef idle_cmd_action = child("idle_cmd_action");
-    ClipRef idle_cmd_item = child("idle_cmd_item");
-    ClipRef idle_cmd_maho = child("idle_cmd_maho");
-    ClipRef idle_cmd_comment = child("idle_cmd_comment");
+    CHILD_CLIPS(openingAnim, bad1Anim, bad2Anim, bad2Anim_no_tsue, bad3Anim, bad4Anim, clearAnim, normal_ojo,
+                normal_blue, normal_yellow, normal_pink, normal_green, anim_blue_item_use, normal_gobrin_1,
+                normal_gobrin_2, normal_poyapoya, normal_warugaki_1, normal_warugaki_2, anim_gobrin,
+                removed_warugaki_1, removed_warugaki_2, hitArea_kusuri, hitArea_tsue, hitArea_sord, swipeHitArea_ojo,
+                swipeHitArea_party, swipeHitArea_gobrins, idle_cmd_action, idle_cmd_item, idle_cmd_maho,
+                idle_cmd_comment)
 
     // Linked from the windows' children.
     ClipRef hitArea_action_atack, hitArea_action_escape, hitArea_action_item, idle_cmd_action_icon;

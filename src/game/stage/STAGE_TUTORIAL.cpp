@@ -200,7 +200,7 @@ private:
 
     int tutoDelayCnt = 0;  ///< Counts the frames to the next finger hint; 0 when none is due.
 
-    ClipRef stageAnim = child("stageAnim");
+    CHILD_CLIPS(stageAnim)
     ClipRef garden = stageAnim->child("garden");
     ClipRef tree = stageAnim->child("tree");
     ClipRef eda = stageAnim->child("eda");
@@ -227,12 +227,12 @@ private:
     ClipRef hitArea_tutorial_1 = stageAnim->child("hitArea_tutorial_1");
     ClipRef hitArea_tutorial_2 = stageAnim->child("hitArea_tutorial_2");
 
-    ClipRef title = child("title");
+    CHILD_CLIPS(title)
     ClipRef logo = title->child("mc.logo");
     ClipRef characters = title->child("mc.characters");
     ClipRef titleObi = title->child("mc.obi");
     ClipRef startBtnNormal = title->child("mc.startBtnNormal");
-    ClipRef startHitArea = child("startHitArea");
+    CHILD_CLIPS(startHitArea)
 };
 
 }  // namespace

@@ -58,6 +58,17 @@ public:
     int endingFrames = 0;
 };
 
+/// Binds its clips by name, one of them missing from its art.
+class BoundStage : public PuzzleStage {
+public:
+    BoundStage() : PuzzleStage("stage_cover") {}
+    void setUp() override {}
+    void setOp() override {}
+    void setDefault() override {}
+
+    CHILD_CLIPS(no_such_clip)
+};
+
 class PuzzleStageTest : public GameFixture {
 protected:
     PuzzleStageTest() {
@@ -566,6 +577,16 @@ TEST_F(PuzzleStageTest, AZoomTakesItsLabelsAndMayCloseByItsBackArea) {
     EXPECT_EQ(zoomClip->currentLabel(), "close");
     EXPECT_TRUE(stage->taps.empty()) << "the stage's own taps do not see it";
     EXPECT_EQ(timesPlayed("SE_BUTTON"), 1);
+}
+
+TEST_F(PuzzleStageTest, ABoundClipThatTheArtLacksIsAnErrorThatNamesIt) {
+    try {
+        rt::make<BoundStage>();
+        FAIL() << "no error";
+    } catch (const rt::ArtError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("no_such_clip"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("stage_cover"));
+    }
 }
 
 }  // namespace
