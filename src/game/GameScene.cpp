@@ -10,7 +10,6 @@
 #include "game/play/CutIn.h"
 #include "game/play/GamePopups.h"
 #include "game/play/ItemBar.h"
-#include "game/play/StageQuirks.h"
 #include "game/play/TileSlider.h"
 #include "game/stage/STAGE_BASE.h"
 #include "game/stage/StageRegistry.h"
@@ -71,7 +70,7 @@ void GameScene::_start() {
     stgMC = buildStage(stgTag);
     if (!stgMC) return main.sceneController->toScene(SceneClass::TitleScene);
 
-    const StageRun run{main, *this, *stgMC, StageQuirks::of(stgTag), stgNo, stgTag, isRetry};
+    const StageRun run{main, *this, *stgMC, stgMC->quirks, stgNo, stgTag, isRetry};
     const bool withCard = !isTutorial && !isRetry;
     addChildAt(stgMC, childIndex(*child("stageAreaDummy")));
     stgMC->_start();
@@ -128,9 +127,7 @@ void GameScene::setUpButtons(const StageRun& run) {
 
 void GameScene::setUpStartButton(const StageRun& run) {
     const StageQuirks& quirks = run.quirks;
-    const auto& later = quirks.laterStartButtonFrame;
-    const bool isLater = later && later->checkpoint == main.pro->GameStepFlg;
-    startBtn->gotoAndStop(isLater ? later->value : quirks.startButtonFrame);
+    startBtn->gotoAndStop(stgMC->startButtonFrame());
     startBtn->setY(startBtn->y() - quirks.startButtonLift);
     main.buttonManager->addLatchButton(*startBtn, btnFlg, START,
                                        quirks.startButtonSilent ? "" : "SE_START_BTN");
@@ -236,7 +233,6 @@ void GameScene::watchEnding() {
 }
 
 void GameScene::tickStage() {
-    stgMC->tilemove = tiles->isSliding() ? 1 : 0;
     stgMC->play_loop();
     tiles->takeTileFromStage();
 

@@ -308,33 +308,41 @@ void SelectScene::advanceTurn() {
 // The prompts
 
 /// Opens the first prompt that is due. Each runs the check again when it has closed.
-void SelectScene::checkOpenPops() {
-    Pro& pro = *main.pro;
-    if (pro.completeFlg == 0 && pro.checkStickerComp()) {
-        pro.finishCompletePop();
-        openPrompt(completePop);
-    }
-    if (completePop && completePop->visible()) return;
-
-    if (pro.getStickerYudoTiming() != Pro::YUDO_NONE) openPrompt(secretYudoPop);
+std::vector<SelectScene::Prompt> SelectScene::duePrompts() const {
+    const Pro& pro = *main.pro;
+    std::vector<Prompt> due;
+    if (pro.completeFlg == 0 && pro.checkStickerComp()) due.push_back(Prompt::Complete);
     // The lead-in asks the review question itself.
-    if (!secretYudoPop && main.adManager->sinsaCheck() && pro.getReviewTiming()) openPrompt(reviewPop);
+    if (pro.getStickerYudoTiming() != Pro::YUDO_NONE) {
+        due.push_back(Prompt::SecretYudo);
+    } else if (!secretYudoPop && main.adManager->sinsaCheck() && pro.getReviewTiming()) {
+        due.push_back(Prompt::Review);
+    }
+    return due;
+}
+
+void SelectScene::checkOpenPops() {
+    for (const Prompt prompt : duePrompts()) {
+        if (completePop && completePop->visible()) return;
+        switch (prompt) {
+            case Prompt::Complete:
+                main.pro->finishCompletePop();
+                openPrompt(completePop);
+                break;
+            case Prompt::SecretYudo: openPrompt(secretYudoPop); break;
+            case Prompt::Review: openPrompt(reviewPop); break;
+        }
+    }
 }
 
 /// The prompts that are due open as the page settles, with their first frames over most of the screen; they
 /// are painted ahead while it opens. What a prompt shows is set by its code only as it opens, so a plain copy
 /// of its art stands in, with all its panels: it shares their drawings, and is gone by the end of the tick.
 void SelectScene::paintPromptsAhead() {
-    Pro& pro = *main.pro;
-    std::vector<std::string_view> due;
-    if (pro.completeFlg == 0 && pro.checkStickerComp()) due.emplace_back("CompletePop");
-    if (pro.getStickerYudoTiming() != Pro::YUDO_NONE) {
-        due.emplace_back("SecretYudoPop");
-    } else if (!secretYudoPop && main.adManager->sinsaCheck() && pro.getReviewTiming()) {
-        due.emplace_back("ReviewPop");
-    }
-    for (const std::string_view symbol : due) {
-        const auto stand = addNew<rt::Clip>(symbol);
+    for (const Prompt prompt : duePrompts()) {
+        const auto stand = addNew<rt::Clip>(prompt == Prompt::Complete     ? "CompletePop"
+                                            : prompt == Prompt::SecretYudo ? "SecretYudoPop"
+                                                                           : "ReviewPop");
         // As it opens, and at rest.
         for (const int frame : {stand->frameOf("POP_OPEN") + 1, stand->frameOf("POP_CLOSE") - 1}) {
             stand->gotoAndStop(frame);

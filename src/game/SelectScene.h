@@ -63,6 +63,9 @@ private:
     void startTurn(int newPageNo);
     void advanceTurn();
 
+    enum class Prompt { Complete, SecretYudo, Review };
+    /// The prompts due now, in the order they open: each after the one before has closed.
+    std::vector<Prompt> duePrompts() const;
     void checkOpenPops();
     void paintPromptsAhead();
     template <class Pop>

@@ -9,6 +9,7 @@
 #include "game/pop/ItemGetPop.h"
 #include "game/pop/MenuPop.h"
 #include "game/stage/STAGE_BASE.h"
+#include "game/stage/StageRegistry.h"
 #include "game/system/AdManager.h"
 #include "game/system/BaseLoading.h"
 #include "support/GameFixture.h"
@@ -23,7 +24,8 @@ using testing::IsEmpty;
 constexpr int CHIKOKU = 2, ROSE = 4, MONEY = 6, GACHA = 8, OBAKE = 10, OMAMAGOTO = 18, RPG = 23, RALLY = 25,
               TRAIN = 27, ROBOT = 30;
 
-/// A stage without a puzzle, which the test steers. It takes what is dropped on its upper half.
+/// A stage without a puzzle, which the test steers. It takes what is dropped on its upper half, and asks the
+/// screen for what the real stage of its tag asks.
 class ProbeStage : public STAGE_BASE {
 public:
     using STAGE_BASE::closeFooter;
@@ -39,7 +41,8 @@ public:
     using STAGE_BASE::showFooter;
     using STAGE_BASE::synthesize;
 
-    ProbeStage() : STAGE_BASE("stage_cover") {}
+    explicit ProbeStage(rt::Ref<STAGE_BASE> real)
+        : STAGE_BASE("stage_cover", real ? real->quirks : StageQuirks{}), real(std::move(real)) {}
 
     void _start() override {
         STAGE_BASE::_start();
@@ -56,7 +59,9 @@ public:
         noticed.push_back(itemNo);
     }
     bool goToStartGame() override { return true; }
+    int startButtonFrame() const override { return real ? real->startButtonFrame() : 1; }
 
+    rt::Ref<STAGE_BASE> real;
     int ticks = 0;
     rt::Point droppedAt;
     std::vector<int> noticed;
@@ -64,7 +69,7 @@ public:
 
 class ProbeScene : public GameScene {
     rt::Ref<STAGE_BASE> buildStage(const std::string& tag) const override {
-        return tag == "SECRET" ? nullptr : rt::make<ProbeStage>();
+        return tag == "SECRET" ? nullptr : rt::make<ProbeStage>(makeStage(tag));
     }
 };
 

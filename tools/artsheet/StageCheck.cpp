@@ -9,7 +9,6 @@
 #include "game/Main.h"
 #include "game/Tables.h"
 #include "game/lib/Pro.h"
-#include "game/play/StageQuirks.h"
 #include "game/stage/PuzzleStage.h"
 #include "game/stage/STAGE_BASE.h"
 #include "game/stage/StageRegistry.h"
@@ -156,8 +155,10 @@ std::vector<Screen> screensOf(const std::string& tag, game::Main* main, const rt
         for (const double x : puzzle->areaPositions()) areas.push_back({-x, {}});
         if (!areas.empty()) return areas;
     }
+    const auto* built = dynamic_cast<const game::STAGE_BASE*>(&stage);
+    const double secondTileX = (built ? built->quirks : game::StageQuirks{}).secondTileX;
     const std::vector<Screen> one = {{0, {}}};
-    const std::vector<Screen> two = {{0, kRightArrow}, {-game::StageQuirks::of(tag).secondTileX, kLeftArrow}};
+    const std::vector<Screen> two = {{0, kRightArrow}, {-secondTileX, kLeftArrow}};
     if (!main) return stage.globalBounds().right() > rt::kStageWidth ? two : one;
     game::Tables& tables = *main->tables;
     for (int stageNo = 1; stageNo <= tables.getStageNum(); ++stageNo) {

@@ -5,7 +5,6 @@
 #include "game/common/Parking.h"
 #include "game/lib/BitmapDataMaster.h"
 #include "game/lib/SoundMaster.h"
-#include "game/play/StageQuirks.h"
 #include "game/stage/STAGE_BASE.h"
 #include "runtime/Player.h"
 #include "runtime/display/Bitmap.h"

@@ -16,6 +16,7 @@
 #include "game/pop/StageSharePop.h"
 #include "game/pop/StickerPop.h"
 #include "game/stage/STAGE_BASE.h"
+#include "game/stage/StageQuirks.h"
 #include "game/system/AdManager.h"
 #include "runtime/Player.h"
 
@@ -78,7 +79,8 @@ void GamePopups::callBackItemPop(int n) {
 void GamePopups::openItemNotice(int itemNo) {
     pauseStage("SE_ITEM_GET");
     inLayer(itemGetPop, STAGE_LAYER).setCallBackFunction([this](int n) { callBackItemPop(n); });
-    itemGetPop->_open(run.stgTag, itemNo);
+    const bool isPair = itemNo == run.quirks.pairedItem;
+    itemGetPop->_open(run.stgTag, itemNo, isPair ? run.quirks.pairPicture : itemNo);
 }
 
 void GamePopups::openMenu() {

@@ -5,7 +5,6 @@
 #include "game/lib/Pro.h"
 #include "game/mc/ItemMC.h"
 #include "game/play/GamePopups.h"
-#include "game/play/StageQuirks.h"
 #include "game/stage/STAGE_BASE.h"
 #include "game/system/MyClickManager.h"
 

@@ -4,7 +4,6 @@
 
 #include "game/Main.h"
 #include "game/lib/Pro.h"
-#include "game/play/StageQuirks.h"
 #include "game/stage/STAGE_BASE.h"
 
 namespace game {
@@ -72,9 +71,13 @@ void TileSlider::advance() {
     run.stage.changeTileMoveFlg(0);
 }
 
-void TileSlider::showButtonsOnArrival() {
+bool TileSlider::isInPlay() const {
     const int step = run.stage._step;
-    if (step != STAGE_BASE::STEP_GAME && step != STAGE_BASE::STEP_STOP) return;
+    return step == STAGE_BASE::STEP_GAME || step == STAGE_BASE::STEP_STOP;
+}
+
+void TileSlider::showButtonsOnArrival() {
+    if (!isInPlay()) return;
 
     Tables& tables = *run.main.tables;
     const bool isStartTile = tileNowNo == TILE_STANDARD_NO;
@@ -94,10 +97,7 @@ void TileSlider::serveArrowRequests() {
         leftBtn->hide();
         rightBtn->hide();
     }
-    // Only where play goes on: an ending keeps them hidden.
-    const int step = stage._step;
-    const bool isInPlay = step == STAGE_BASE::STEP_GAME || step == STAGE_BASE::STEP_STOP;
-    if (std::exchange(stage.requests.arrowsReturnFlg, 0) > 0 && heldArrows && isInPlay) {
+    if (std::exchange(stage.requests.arrowsReturnFlg, 0) > 0 && heldArrows && isInPlay()) {
         leftBtn->setVisible(heldArrows->first);
         rightBtn->setVisible(heldArrows->second);
     }

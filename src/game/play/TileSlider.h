@@ -43,6 +43,9 @@ private:
     int startingTile() const;
     double xOf(int tileNo) const;
     void startSlide(int tileNo);
+    /// In play or paused in it: the arrows and the start button may come back. An ending keeps them hidden,
+    /// and shows them through its own requests when it is ready.
+    bool isInPlay() const;
     void showButtonsOnArrival();
 
     StageRun run;

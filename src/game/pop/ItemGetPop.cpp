@@ -3,7 +3,6 @@
 #include "corvale/utility/McUtil.h"
 #include "game/ButtonManager.h"
 #include "game/mc/ItemMC.h"
-#include "game/play/StageQuirks.h"
 
 namespace game {
 
@@ -13,11 +12,10 @@ ItemGetPop::ItemGetPop() : BasePop("ItemGetPop"), _itemMC(adopt<ItemMC>("_dialog
         child("_dialogMC._closeBtn"), [this](auto&) { closeCommon(); }, ButtonManager::PRESS_SCALE);
 }
 
-void ItemGetPop::_open(const std::string& tag, int no) {
+void ItemGetPop::_open(const std::string& tag, int no, int pictureNo) {
     openCommon();
     itemNo = no;
-    const StageQuirks& quirks = StageQuirks::of(tag);
-    _itemMC->_start(ItemMC::tagOf(tag, no == quirks.pairedItem ? quirks.pairPicture : no));
+    _itemMC->_start(ItemMC::tagOf(tag, pictureNo));
 }
 
 void ItemGetPop::setCallBackFunction(std::function<void(int)> callback) {

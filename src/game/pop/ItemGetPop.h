@@ -13,7 +13,8 @@ class ItemGetPop : public BasePop {
 public:
     ItemGetPop();
 
-    void _open(const std::string& tag, int no);
+    /// Item `no` of the stage, shown as picture `pictureNo`.
+    void _open(const std::string& tag, int no, int pictureNo);
     /// True while the notice is open.
     bool _loop() const { return stat == 1; }
     void setCallBackFunction(std::function<void(int itemNo)> callback);

@@ -34,16 +34,20 @@ void PuzzleStage::_remove() {
 }
 
 void PuzzleStage::play_loop() {
+    beforeTick();
     STAGE_BASE::play_loop();
     // A tap is used in the frame after it or never.
     int key = std::exchange(hiteventKey, 0);
-    if (_step == 0 || _step == STEP_STOP) return;
-    if (inputGate > 0) {
-        --inputGate;
-        key = 0;
+    if (_step != 0 && _step != STEP_STOP) {
+        if (inputGate > 0) {
+            --inputGate;
+            key = 0;
+        }
+        runTick(key);
+        countHold();
     }
-    runTick(key);
-    countHold();
+    const bool isPaused = _step == STEP_STOP;
+    if (isPaused != std::exchange(wasPaused, isPaused)) onPause(isPaused);
 }
 
 void PuzzleStage::runTick(int key) {
@@ -173,7 +177,7 @@ bool PuzzleStage::isBusy() const {
     const auto zoomMoves = [](const ZoomEntry& entry) { return entry.zoom.isMoving(); };
     const bool isWatching = std::ranges::any_of(watched, [](const Wait& w) { return !w.until.never; });
     const bool isActing = isWatching || std::ranges::any_of(zooms, zoomMoves);
-    return STAGE_BASE::isBusy() || (_step == STEP_GAME && isActing);
+    return STAGE_BASE::isBusy() || (_step == STEP_GAME && isActing) || keepsBusy();
 }
 
 bool PuzzleStage::isActing() const {
@@ -192,6 +196,7 @@ void PuzzleStage::changeTileMoveFlg(int flg) {
         entry = next;
     }
     for (const auto& [tileNo, done] : due) done();
+    onArrival();
 }
 
 void PuzzleStage::afterSlideTo(int tileNo, Script done) {
@@ -242,24 +247,38 @@ void PuzzleStage::beginPlay() {
 }
 
 void PuzzleStage::runAction(const ClipRef& clip, Clips inPlaceOf, Script done, Action how) {
-    isMoving = true;
     hideAll(inPlaceOf);
-    if (how.hidesArrows) holdArrows();
-    if (how.dimsStartButton) dimStartButton(true);
-    playAnimationAllFromFirstFrame(clip);
-    const Until until = how.rest == Action::Rest::OnFrameBeforeLast ? frameBeforeLast() : lastFrame();
+    beginAction(how);
+    clip->gotoAndStop(how.fromFrame);
+    playAnimationAll(clip);
+    using enum Action::Rest;
+    const Until until = how.until ? *how.until : how.rest == OnFrameBeforeLast ? frameBeforeLast() : lastFrame();
     watch(clip, until, [this, clip, how, replaced = std::vector(inPlaceOf), done = std::move(done)] {
-        if (how.rest == Action::Rest::Hidden) {
+        if (how.rest == Hidden) {
             resetSymbol(clip);
             for (const ClipRef& figure : replaced) figure->show();
         } else {
             McUtil::stopAllClips(clip);
         }
-        if (how.hidesArrows) returnArrows();
-        if (how.dimsStartButton) dimStartButton(false);
-        isMoving = false;
+        endAction(how);
         if (done) done();
     });
+}
+
+void PuzzleStage::beginAction(const Action& how) {
+    isMoving = true;
+    if (how.hidesArrows) holdArrows();
+    if (how.dimsStartButton) dimStartButton(true);
+    if (how.dims) dimButton(how.dims, true);
+    if (how.lowersItemBar) closeFooter();
+}
+
+void PuzzleStage::endAction(const Action& how) {
+    if (how.hidesArrows) returnArrows();
+    if (how.dimsStartButton) dimStartButton(false);
+    if (how.dims) dimButton(how.dims, false);
+    if (how.lowersItemBar) showFooter();
+    isMoving = false;
 }
 
 void PuzzleStage::holdAction(const ClipRef& clip, Clips inPlaceOf, Script done, bool onFrameBeforeLast) {
@@ -274,6 +293,29 @@ void PuzzleStage::actUntil(const ClipRef& clip, Until until, Script done) {
         isMoving = false;
         if (done) done();
     });
+}
+
+void PuzzleStage::slideTo(int tileNo, Script done) {
+    if (tileNo == tile()) return done();
+    isMoving = true;
+    tileNo > tile() ? gotoRightScreen() : gotoLeftScreen();
+    afterSlideTo(tileNo, [this, done = std::move(done)] {
+        isMoving = false;
+        done();
+    });
+}
+
+void PuzzleStage::getItemUnderLock(int itemNo) {
+    isMoving = true;
+    lockedUntilNotice = itemNo;
+    getItem(itemNo);
+}
+
+void PuzzleStage::callBackItemGet(int itemNo) {
+    STAGE_BASE::callBackItemGet(itemNo);
+    if (itemNo != lockedUntilNotice) return;
+    lockedUntilNotice = 0;
+    isMoving = false;
 }
 
 void PuzzleStage::watch(const ClipRef& clip, Until until, Script done, Watch how) {

@@ -12,25 +12,44 @@
 #include "game/stage/STAGE_BASE.h"
 #include "game/stage/Zoom.h"
 
+/// Declares a `ClipRef` member for each name, bound to the stage's child of that name in the member's
+/// initialiser: `CHILD_CLIPS(hitArea_door, normal_ojo)`. A missing child is an `rt::ArtError` that names both.
+#define CHILD_CLIPS(...) __VA_OPT__(STAGE_CLIPS_EXPAND(STAGE_CLIPS_EACH(__VA_ARGS__)))
+#define STAGE_CLIPS_EACH(name, ...) \
+    ClipRef name = child(#name);    \
+    __VA_OPT__(STAGE_CLIPS_AGAIN STAGE_CLIPS_PARENS(__VA_ARGS__))
+#define STAGE_CLIPS_AGAIN() STAGE_CLIPS_EACH
+#define STAGE_CLIPS_PARENS ()
+// Rescans enough for 256 names.
+#define STAGE_CLIPS_EXPAND(...) STAGE_CLIPS_X4(STAGE_CLIPS_X4(STAGE_CLIPS_X4(STAGE_CLIPS_X4(__VA_ARGS__))))
+#define STAGE_CLIPS_X4(...) STAGE_CLIPS_X3(STAGE_CLIPS_X3(STAGE_CLIPS_X3(STAGE_CLIPS_X3(__VA_ARGS__))))
+#define STAGE_CLIPS_X3(...) STAGE_CLIPS_X2(STAGE_CLIPS_X2(STAGE_CLIPS_X2(STAGE_CLIPS_X2(__VA_ARGS__))))
+#define STAGE_CLIPS_X2(...) STAGE_CLIPS_X1(STAGE_CLIPS_X1(STAGE_CLIPS_X1(STAGE_CLIPS_X1(__VA_ARGS__))))
+#define STAGE_CLIPS_X1(...) __VA_ARGS__
+
 namespace game {
 
 /// What all stages do alike, so that a stage's own file holds its puzzle and no more: the step machine, and
 /// the patterns of opening, action, zoom, ending and epilogue. Each pattern plays a clip, sounds its cue
 /// labels until it gets to an awaited frame, and then goes on with a `Script`, once.
 ///
-/// A tick: the base counts its delays and the fade; the tap key is taken (and dropped under the action lock,
-/// during a slide and behind the input gate); then, in every step but the pause, `onEveryTick`, the `onLabel`
-/// scripts, the cues of `soundAlongside`, and the step's own work.
+/// A tick: `beforeTick`; the base counts its delays and the fade; the tap key is taken (and dropped under the
+/// action lock, during a slide and behind the input gate); then, in every step but the pause, `onEveryTick`,
+/// the `onLabel` scripts, the cues of `soundAlongside`, and the step's own work; last, `onPause` if the
+/// stage has gone into the pause or come out of it since the last tick.
 class PuzzleStage : public STAGE_BASE {
 public:
     /// `setUp`, then `setDefault` on a retry and `setOp` otherwise.
     void _start() override;
-    void play_loop() override;
+    void play_loop() final;
     bool hitCheck(const ItemMC& item) final;
+    /// Also lifts the lock of `getItemUnderLock`.
+    void callBackItemGet(int itemNo) override;
     void _remove() override;
-    bool isBusy() const override;
-    /// Also runs the scripts of `afterSlideTo` that wait for the tile a slide has stopped on.
-    void changeTileMoveFlg(int flg) override;
+    /// Also while an action, a watch or a zoom runs in play, or `keepsBusy`.
+    bool isBusy() const final;
+    /// On arrival, runs the scripts of `afterSlideTo` that wait for the tile, then `onArrival`.
+    void changeTileMoveFlg(int flg) final;
 
     virtual void setOp() = 0;
     /// Builds the state in which play begins, wholly, and ends with `beginPlay`.
@@ -88,6 +107,10 @@ protected:
         Rest rest = Rest::Hidden;  ///< Held actions stay shown where they stop, nested clips stopped.
         bool hidesArrows = false;  ///< The arrows are hidden for its length; those that were shown return.
         bool dimsStartButton = false;  ///< The start button is greyed for its length.
+        int fromFrame = 1;             ///< Where the clip starts.
+        ClipRef dims = {};             ///< Greyed for its length, such as the way out of an area.
+        bool lowersItemBar = false;    ///< The item bar goes down for its length and comes up again.
+        std::optional<Until> until = {};  ///< Awaited in place of the frame it rests on.
     };
 
     /// The music over an epilogue.
@@ -152,6 +175,16 @@ protected:
     virtual void onEndingFrame() {}
     /// True for a stage that plays its opening on a retry too.
     virtual bool playsOpeningOnRetry() const { return false; }
+    /// Every tick, in every step and the pause too, before anything else: what runs beside the step
+    /// machine and must see the step as the last tick left it, such as a message that types itself on.
+    virtual void beforeTick() {}
+    /// The pause has begun (true) or ended, for what the stage makes and drives itself, out of reach of the
+    /// pause's clips.
+    virtual void onPause(bool) {}
+    /// A slide has stopped on `tile()`.
+    virtual void onArrival() {}
+    /// Something of the stage's own keeps the player waiting, such as a window that opens.
+    virtual bool keepsBusy() const { return false; }
 
     // Set-up
 
@@ -186,6 +219,13 @@ protected:
     /// An action that the stage plays itself, from wherever, such as a rope pulled to its next label: the
     /// action lock holds until the clip gets there, then lifts, and `done` runs.
     void actUntil(const ClipRef& clip, Until until, Script done);
+    /// Slides to the neighbouring tile under the action lock; when the slide there has stopped, the lock
+    /// lifts and `done` runs, as for an ending acted on the other screen. On that tile already, at once.
+    void slideTo(int tile, Script done);
+    /// Hands the item out under the action lock, which lifts when its notice has closed.
+    void getItemUnderLock(int itemNo);
+    /// Play is over: the action lock holds from now on, while what leads to the ending runs.
+    void endPlay() { isMoving = true; }
     /// The one way to act when a clip gets somewhere ("when X is on its last frame: …"): `done` runs once,
     /// on the first tick that finds it there, and the watch ends. Without the lock.
     void watch(const ClipRef& clip, Until until, Script done, Watch how);
@@ -228,9 +268,11 @@ protected:
     /// Moves to the area and stores it also under the action lock, as an opening or an ending does: every
     /// area button is hidden, and the start button and the taps are left as they are.
     void moveToArea(int areaNo);
+    /// Moves to the area and stores it whatever acts, shows its buttons and applies its start-button
+    /// policy, without the gate: where play begins, in that area or in the one the stage stands in.
+    void enterArea(int areaNo);
     int area() const { return areaNow; }
-    /// Shows the buttons of the present area again, such as after an action that hid them, or where play
-    /// begins in the area the stage already stands in.
+    /// Shows the buttons of the present area again, such as after an action that hid them.
     void showAreaButtons();
     /// Drops taps for so many ticks.
     void gateInput(int ticks) { inputGate = std::max(inputGate, ticks); }
@@ -296,8 +338,8 @@ private:
     void followEndTarget();
     void followMessages();
     void setMusicOf(const EpilogueMusic& music);
-    /// Moves to the area and shows its buttons and its start-button policy.
-    void enterArea(int areaNo);
+    void beginAction(const Action& how);
+    void endAction(const Action& how);
 
     Wait awaited;  ///< Counts while its clip is `endTarget`.
     std::list<Wait> watched;
@@ -311,6 +353,8 @@ private:
     bool isMainMusicDue = false;  ///< Comes back with the report.
     Areas areas;
     int areaNow = -1;
+    int lockedUntilNotice = 0;  ///< The item of `getItemUnderLock`.
+    bool wasPaused = false;     ///< At the end of the last tick.
 };
 
 }  // namespace game

@@ -43,7 +43,8 @@ bool contains(std::string_view text, std::string_view part) {
 
 }  // namespace
 
-STAGE_BASE::STAGE_BASE(std::string_view symbol) : Clip(symbol), main(*Main::getInstance()) {}
+STAGE_BASE::STAGE_BASE(std::string_view symbol, StageQuirks quirks)
+    : Clip(symbol), quirks(std::move(quirks)), main(*Main::getInstance()) {}
 
 STAGE_BASE::~STAGE_BASE() = default;
 
@@ -54,7 +55,6 @@ void STAGE_BASE::_start() {
 
 void STAGE_BASE::play_loop() {
     if (clickCooldown > 0) --clickCooldown;
-    if (tilemove == 1) btnFlg = 0;
     if (_step == STEP_STOP) return;
     if (fadeMng) fadeMng->fadeloop();
     if (delay) delay->playLoop();
@@ -273,6 +273,11 @@ void STAGE_BASE::synthesize(int product, std::initializer_list<int> ingredients)
     ITEM_GET_ARR.at(product) = 1;
     requests.GOSEI_ARR = {product};
     requests.GOSEI_ARR.insert(requests.GOSEI_ARR.end(), ingredients);
+}
+
+void STAGE_BASE::closeFooter() {
+    requests.itemBoxDownFlg = 1;
+    requests.itemBoxUpFlg = 0;
 }
 
 void STAGE_BASE::showFooter() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/stage/FadeMng.h"
+#include "game/stage/StageQuirks.h"
 #include "game/system/SceneClass.h"
 #include "runtime/display/Clip.h"
 
@@ -87,6 +88,8 @@ public:
     virtual void pushLeftBtn() {}
 
     void setOpSkipBtn(ClipRef button) { opSkipBtn = std::move(button); }
+    /// The start button's frame when the screen sets it up, after `_start`.
+    virtual int startButtonFrame() const { return quirks.startButtonFrame; }
     void setStartBtn(ClipRef button) { startBtn = std::move(button); }
     /// The start button was pressed; true when the stage takes it.
     virtual bool goToStartGame() { return false; }
@@ -112,10 +115,10 @@ public:
     int badNo = 0;
     int resultAnimPatern = 0;  ///< The variant of the result picture; 0 for none.
     bool setBGMFlag = false;   ///< The stage has its own music.
-    int tilemove = 0;          ///< Written by the screen: 1 during a slide.
+    const StageQuirks quirks;  ///< Given by the stage's constructor.
 
 protected:
-    explicit STAGE_BASE(std::string_view symbol);
+    explicit STAGE_BASE(std::string_view symbol, StageQuirks quirks = {});
 
     // Clips
 
@@ -176,7 +179,8 @@ protected:
     void giveSilently(int itemNo);
     /// Asks for `product` in place of the ingredients, once, when they have all been found.
     void synthesize(int product, std::initializer_list<int> ingredients);
-    void closeFooter() { requests.itemBoxDownFlg = 1; }
+    /// The later of `closeFooter` and `showFooter` in a tick holds.
+    void closeFooter();
     void showFooter();
     void showArrow(Arrow arrow);
     void hideArrow(Arrow arrow);
@@ -233,7 +237,6 @@ protected:
     /// The screen's buttons; null during `_start`, and when the screen shows none.
     ClipRef startBtn, opSkipBtn;
     std::array<int, 20> ITEM_GET_ARR{};  ///< How often each item has been handed out.
-    int btnFlg = 0;                      ///< A latch for the stage's own buttons.
     std::optional<FadeMng> fadeMng;
     int hiteventKey = 0;
     int inputGate = 0;      ///< Ticks for which taps are dropped.

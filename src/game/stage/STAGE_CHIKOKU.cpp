@@ -78,23 +78,9 @@ private:
         playClear(clearAnim, lastFrame(), reportAfter(seconds(1.5)));
     }
 
-    ClipRef openingAnim_1 = child("openingAnim_1");
-    ClipRef openingAnim_2 = child("openingAnim_2");
-    ClipRef idle_op_back = child("idle_op_back");
-    ClipRef normal_ojo = child("normal_ojo");
-    ClipRef normal_blue = child("normal_blue");
-    ClipRef normal_cat = child("normal_cat");
-    ClipRef idle_car = child("idle_car");
-    ClipRef idle_nekojarashi = child("idle_nekojarashi");
-    ClipRef bad1Anim = child("bad1Anim");
-    ClipRef bad2Anim = child("bad2Anim");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef hitArea_door = child("hitArea_door");
-    ClipRef hitArea_cat = child("hitArea_cat");
-    ClipRef hitArea_ojo = child("hitArea_ojo");
-    ClipRef hitArea_nekojarashi = child("hitArea_nekojarashi");
-    ClipRef swipeHitArea_blue = child("swipeHitArea_blue");
-    ClipRef swipeHitArea_ojo = child("swipeHitArea_ojo");
+    CHILD_CLIPS(openingAnim_1, openingAnim_2, idle_op_back, normal_ojo, normal_blue, normal_cat, idle_car,
+                idle_nekojarashi, bad1Anim, bad2Anim, clearAnim, hitArea_door, hitArea_cat, hitArea_ojo,
+                hitArea_nekojarashi, swipeHitArea_blue, swipeHitArea_ojo)
 };
 
 }  // namespace

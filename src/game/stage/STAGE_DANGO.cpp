@@ -10,7 +10,8 @@ namespace {
 /// shows him two drinks, and only the ramune suits him.
 class STAGE_DANGO : public PuzzleStage {
 public:
-    STAGE_DANGO() : PuzzleStage("STAGE_DANGO") {}
+    STAGE_DANGO()
+        : PuzzleStage("STAGE_DANGO", {.cardSilencesMusic = true, .retryMusic = StageQuirks::RetryMusic::None}) {}
 
 private:
     enum Key {
@@ -199,42 +200,15 @@ private:
 
     bool isRemovedDango = false;  ///< The three have rolled off the skewer.
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef bad1Anim = child("bad1Anim");
-    ClipRef bad2Anim = child("bad2Anim");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef bad4Anim = child("bad4Anim");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef bad1_after = child("bad1_after");
-    ClipRef bad2_after = child("bad2_after");
-    ClipRef bad4_after = child("bad4_after");
-    ClipRef clear_after = child("clear_after");
-    ClipRef back_after = child("back_after");
-    ClipRef fade = child("fade");
-    ClipRef normal_blue = child("normal_blue");
-    ClipRef anim_blue_zasshi_open = child("anim_blue_zasshi_open");
-    ClipRef kushi = child("kushi");
-    ClipRef dango_green = child("dango_green");
-    ClipRef dango_pink = child("dango_pink");
-    ClipRef dango_yellow = child("dango_yellow");
-    ClipRef anim_kushi_roll = child("anim_kushi_roll");
-    ClipRef pink = child("pink");
-    ClipRef green = child("green");
-    ClipRef yellow1 = child("yellow1");
-    ClipRef yellow2 = child("yellow2");
-    ClipRef zoom_zasshi = child("zoom_zasshi");
+    CHILD_CLIPS(openingAnim, bad1Anim, bad2Anim, bad3Anim, bad4Anim, clearAnim, bad1_after, bad2_after, bad4_after,
+                clear_after, back_after, fade, normal_blue, anim_blue_zasshi_open, kushi, dango_green, dango_pink,
+                dango_yellow, anim_kushi_roll, pink, green, yellow1, yellow2, zoom_zasshi)
     ClipRef photo = zoom_zasshi->child("photo");
     ClipRef anim_finger_def = photo->child("anim_finger_def");
     ClipRef anim_finger_bad3 = photo->child("anim_finger_bad3");
     ClipRef anim_finger_clear = photo->child("anim_finger_clear");
-    ClipRef hitArea_blue = child("hitArea_blue");
-    ClipRef hitArea_kushi = child("hitArea_kushi");
-    ClipRef hitArea_mint = child("hitArea_mint");
-    ClipRef hitArea_zasshi = child("hitArea_zasshi");
-    ClipRef hitArea_zoom_aojiru = child("hitArea_zoom_aojiru");
-    ClipRef hitArea_zoom_ramune = child("hitArea_zoom_ramune");
-    ClipRef hitArea_back = child("hitArea_back");
-    ClipRef swipeHitArea_blue = child("swipeHitArea_blue");
+    CHILD_CLIPS(hitArea_blue, hitArea_kushi, hitArea_mint, hitArea_zasshi, hitArea_zoom_aojiru, hitArea_zoom_ramune,
+                hitArea_back, swipeHitArea_blue)
 
     /// Opened by his reading rather than by a tap, and closed by a choice rather than by the back area.
     Zoom& magazine = addZoom({zoom_zasshi, hitArea_back, {hitArea_zoom_aojiru, hitArea_zoom_ramune},

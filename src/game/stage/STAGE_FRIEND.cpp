@@ -141,34 +141,10 @@ private:
     bool isPanSwipedAnimPlaying = false;  ///< The birds are at the bread.
     bool isSetAmi = false;                ///< The butler holds the net.
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef bad1Anim = child("bad1Anim");
-    ClipRef bad1Anim_ami = child("bad1Anim_ami");
-    ClipRef bad2Anim = child("bad2Anim");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef bad3Anim_ami = child("bad3Anim_ami");
-    ClipRef bad4Anim = child("bad4Anim");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef clear_after = child("clear_after");
-    ClipRef back_after = child("back_after");
-    ClipRef anim_oji_pan = child("anim_oji_pan");
-    ClipRef normal_ojo = child("normal_ojo");
-    ClipRef normal_bird = child("normal_bird");
-    ClipRef normal_blue = child("normal_blue");
-    ClipRef normal_oji = child("normal_oji");
-    ClipRef normal_osana = child("normal_osana");
-    ClipRef idle_mob = child("idle_mob");
-    ClipRef idle_gaito = child("idle_gaito");
-    ClipRef idle_ami = child("idle_ami");
-    ClipRef hitArea_ojo = child("hitArea_ojo");
-    ClipRef hitArea_osana = child("hitArea_osana");
-    ClipRef hitArea_pan = child("hitArea_pan");
-    ClipRef hitArea_ami = child("hitArea_ami");
-    ClipRef hitArea_gaito = child("hitArea_gaito");
-    ClipRef swipeHitArea_ojo = child("swipeHitArea_ojo");
-    ClipRef swipeHitArea_blue = child("swipeHitArea_blue");
-    ClipRef swipeHitArea_osana = child("swipeHitArea_osana");
-    ClipRef swipeHitArea_oji = child("swipeHitArea_oji");
+    CHILD_CLIPS(openingAnim, bad1Anim, bad1Anim_ami, bad2Anim, bad3Anim, bad3Anim_ami, bad4Anim, clearAnim,
+                clear_after, back_after, anim_oji_pan, normal_ojo, normal_bird, normal_blue, normal_oji, normal_osana,
+                idle_mob, idle_gaito, idle_ami, hitArea_ojo, hitArea_osana, hitArea_pan, hitArea_ami, hitArea_gaito,
+                swipeHitArea_ojo, swipeHitArea_blue, swipeHitArea_osana, swipeHitArea_oji)
 };
 
 }  // namespace

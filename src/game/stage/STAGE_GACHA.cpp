@@ -10,7 +10,11 @@ namespace {
 /// The capsule toy: a boy has drawn the one the lady wants. Change a note, draw his robot, and swap.
 class STAGE_GACHA : public PuzzleStage {
 public:
-    STAGE_GACHA() : PuzzleStage("STAGE_GACHA") {}
+    STAGE_GACHA()
+        : PuzzleStage("STAGE_GACHA", {.startItems = {ITEM_CARD, ITEM_500YEN, ITEM_500YEN},
+                                      .startItemsCheckpoint = 1,
+                                      .pairedItem = ITEM_500YEN,
+                                      .pairPicture = 4}) {}
 
 private:
     enum Key { EVENT_ZOOM_CLOSE = 1, EVENT_ZOOM_OPEN, EVENT_ZOOMED_SAIFU_TAP, EVENT_BOY_TAP, EVENT_OJO_TAP };
@@ -178,35 +182,11 @@ private:
         });
     }
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef bad1Anim = child("bad1Anim");
-    ClipRef bad2Anim_hotoke = child("bad2Anim_hotoke");
-    ClipRef bad2Anim_robot = child("bad2Anim_robot");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef clearAnim1 = child("clearAnim1");
-    ClipRef clearAnim2 = child("clearAnim2");
-    ClipRef zoom_saifu = child("zoom_saifu");
-    ClipRef zoom_anim_card = child("zoom_anim_card");
-    ClipRef zoom_anim_1000yen = child("zoom_anim_1000yen");
-    ClipRef normal_ojo = child("normal_ojo");
-    ClipRef normal_boy = child("normal_boy");
-    ClipRef normal_blue = child("normal_blue");
-    ClipRef fukidashi_ojo = child("fukidashi_ojo");
-    ClipRef fukidashi_boy = child("fukidashi_boy");
-    ClipRef idle_ryogaeki = child("idle_ryogaeki");
-    ClipRef anim_ryogaeki = child("anim_ryogaeki");
-    ClipRef idle_gacha_body = child("idle_gacha_body");
-    ClipRef idle_gacha_handle = child("idle_gacha_handle");
-    ClipRef hitArea_zoom = child("hitArea_zoom");
-    ClipRef hitArea_ojo = child("hitArea_ojo");
-    ClipRef hitArea_boy = child("hitArea_boy");
-    ClipRef hitArea_back = child("hitArea_back");
-    ClipRef hitArea_zoomed_saifu = child("hitArea_zoomed_saifu");
-    ClipRef swipeHitArea_boy = child("swipeHitArea_boy");
-    ClipRef swipeHitArea_ojo = child("swipeHitArea_ojo");
-    ClipRef swipeHitArea_blue = child("swipeHitArea_blue");
-    ClipRef swipeHitArea_ryogaeki = child("swipeHitArea_ryogaeki");
-    ClipRef swipeHitArea_gacha = child("swipeHitArea_gacha");
+    CHILD_CLIPS(openingAnim, bad1Anim, bad2Anim_hotoke, bad2Anim_robot, bad3Anim, clearAnim1, clearAnim2, zoom_saifu,
+                zoom_anim_card, zoom_anim_1000yen, normal_ojo, normal_boy, normal_blue, fukidashi_ojo, fukidashi_boy,
+                idle_ryogaeki, anim_ryogaeki, idle_gacha_body, idle_gacha_handle, hitArea_zoom, hitArea_ojo,
+                hitArea_boy, hitArea_back, hitArea_zoomed_saifu, swipeHitArea_boy, swipeHitArea_ojo,
+                swipeHitArea_blue, swipeHitArea_ryogaeki, swipeHitArea_gacha)
 
     struct Draw {
         ClipRef clip;

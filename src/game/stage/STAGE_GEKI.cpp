@@ -80,7 +80,7 @@ private:
         setUpAreas({.list = {{.x = X_GAKUYA, .buttons = {button_stage}, .offersStart = false},
                              {.x = X_STAGE, .buttons = {button_gakuya}, .offersStart = true}},
                     .keys = {{button_gakuya, EVENT_BUTTON_GAKUYA}, {button_stage, EVENT_BUTTON_STAGE}}});
-        changeArea(AREA_STAGE);
+        enterArea(AREA_STAGE);
         for (const ClipRef& clip : {bad3Anim, bad3Anim_majo})
             onLabel(clip, "GREEN_VISIBLE", [this] { normal_green->hide(); });
     }
@@ -259,45 +259,12 @@ private:
         playClearEpilogue({.onCovered = changeScene, .onUncovering = bow});
     }
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef normal_ojo = child("normal_ojo");
-    ClipRef kurofuku = child("kurofuku");
-    ClipRef mobs = child("mobs");
-    ClipRef anim_cartain_move = child("anim_cartain_move");
-    ClipRef switch_haikei = child("switch_haikei");
-    ClipRef box = child("box");
-    ClipRef normal_warugaki = child("normal_warugaki");
-    ClipRef desk = child("desk");
-    ClipRef normal_dress = child("normal_dress");
-    ClipRef sashiire = child("sashiire");
-    ClipRef saiho = child("saiho");
-    ClipRef normal_green = child("normal_green");
-    ClipRef repaired_green = child("repaired_green");
-    ClipRef anim_warugaki_removed = child("anim_warugaki_removed");
-    ClipRef anim_repair_dress = child("anim_repair_dress");
-    ClipRef anim_repair_dress_majo = child("anim_repair_dress_majo");
-    ClipRef bad1Anim_warugaki = child("bad1Anim_warugaki");
-    ClipRef bad1Anim_green = child("bad1Anim_green");
-    ClipRef bad2Anim = child("bad2Anim");
-    ClipRef bad2Anim_repaired = child("bad2Anim_repaired");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef bad3Anim_majo = child("bad3Anim_majo");
-    ClipRef bad4Anim = child("bad4Anim");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef clear_after = child("clear_after");
-    ClipRef fade = child("fade");
-    ClipRef button_gakuya = child("button_gakuya");
-    ClipRef button_stage = child("button_stage");
-    ClipRef hitArea_himo = child("hitArea_himo");
-    ClipRef hitArea_switch = child("hitArea_switch");
-    ClipRef hitArea_box = child("hitArea_box");
-    ClipRef hitArea_sashiire = child("hitArea_sashiire");
-    ClipRef hitArea_sashiire_bord = child("hitArea_sashiire_bord");
-    ClipRef hitArea_saiho = child("hitArea_saiho");
-    ClipRef hitArea_green_back = child("hitArea_green_back");
-    ClipRef hitArea_green_front = child("hitArea_green_front");
-    ClipRef swipeHitArea_blue_back = child("swipeHitArea_blue_back");
-    ClipRef swipeHitArea_blue_front = child("swipeHitArea_blue_front");
+    CHILD_CLIPS(openingAnim, normal_ojo, kurofuku, mobs, anim_cartain_move, switch_haikei, box, normal_warugaki, desk,
+                normal_dress, sashiire, saiho, normal_green, repaired_green, anim_warugaki_removed, anim_repair_dress,
+                anim_repair_dress_majo, bad1Anim_warugaki, bad1Anim_green, bad2Anim, bad2Anim_repaired, bad3Anim,
+                bad3Anim_majo, bad4Anim, clearAnim, clear_after, fade, button_gakuya, button_stage, hitArea_himo,
+                hitArea_switch, hitArea_box, hitArea_sashiire, hitArea_sashiire_bord, hitArea_saiho,
+                hitArea_green_back, hitArea_green_front, swipeHitArea_blue_back, swipeHitArea_blue_front)
 
     Rope cartainFlg = ROPE_UNPULLED;
     bool isWarugakiRemoved = false;

@@ -126,9 +126,9 @@ private:
         });
     }
 
-    /// The choice is final, so the lock is never released.
+    /// The choice is final: play is over.
     void choose(Butler butler, const ClipRef& press) {
-        isMoving = true;
+        endPlay();
         zoom_poster->hide();
         playAnimationAll(press);
         playSE("SE_START_BTN");
@@ -195,31 +195,10 @@ private:
     ClipRef badAnim(int number) { return child("bad" + std::to_string(number) + "Anim"); }
     ClipRef badAfter(int number) { return child("bad" + std::to_string(number) + "_after"); }
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef clear_after = child("clear_after");
-    ClipRef back_after = child("back_after");
-    ClipRef fade = child("fade");
-    ClipRef zoom_poster = child("zoom_poster");
-    ClipRef zoom_anim_select_green = child("zoom_anim_select_green");
-    ClipRef zoom_anim_select_yellow = child("zoom_anim_select_yellow");
-    ClipRef anim_cartain = child("anim_cartain");
-    ClipRef normal_cartain = child("normal_cartain");
-    ClipRef window = child("window");
-    ClipRef normal_ojo = child("normal_ojo");
-    ClipRef normal_pink = child("normal_pink");
-    ClipRef chair = child("chair");
-    ClipRef item_spray = child("item_spray");
-    ClipRef hitArea_cartain = child("hitArea_cartain");
-    ClipRef hitArea_spray = child("hitArea_spray");
-    ClipRef hitArea_pink = child("hitArea_pink");
-    ClipRef hitArea_window = child("hitArea_window");
-    ClipRef hitArea_nest = child("hitArea_nest");
-    ClipRef hitArea_zoom = child("hitArea_zoom");
-    ClipRef hitArea_back = child("hitArea_back");
-    ClipRef hitArea_zoom_green = child("hitArea_zoom_green");
-    ClipRef hitArea_zoom_yellow = child("hitArea_zoom_yellow");
-    ClipRef swipeHitArea_pink = child("swipeHitArea_pink");
+    CHILD_CLIPS(openingAnim, clearAnim, clear_after, back_after, fade, zoom_poster, zoom_anim_select_green,
+                zoom_anim_select_yellow, anim_cartain, normal_cartain, window, normal_ojo, normal_pink, chair,
+                item_spray, hitArea_cartain, hitArea_spray, hitArea_pink, hitArea_window, hitArea_nest, hitArea_zoom,
+                hitArea_back, hitArea_zoom_green, hitArea_zoom_yellow, swipeHitArea_pink)
 
     Zoom& roster = addZoom({zoom_poster, hitArea_back, {hitArea_zoom_green, hitArea_zoom_yellow}},
                            [this] { onRosterClosed(); });

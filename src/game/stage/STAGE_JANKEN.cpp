@@ -163,31 +163,10 @@ private:
         playClear(clearAnim, lastFrame(), [this] { report(); });
     }
 
-    ClipRef normal_ojo = child("normal_ojo");
-    ClipRef fukidashi_ojo = child("fukidashi_ojo");
-    ClipRef normal_blue = child("normal_blue");
-    ClipRef fukidashi_blue = child("fukidashi_blue");
-    ClipRef anim_fukidashi_10yen = child("anim_fukidashi_10yen");
-    ClipRef anim_fukidashi_1000yen = child("anim_fukidashi_1000yen");
-    ClipRef normal_bucks = child("normal_bucks");
-    ClipRef anim_bucks_10yen = child("anim_bucks_10yen");
-    ClipRef shelf = child("shelf");
-    ClipRef zoom_pig = child("zoom_pig");
-    ClipRef zoom_anim_pig_10yen = child("zoom_anim_pig_10yen");
-    ClipRef zoom_anim_pig_1000yen = child("zoom_anim_pig_1000yen");
-    ClipRef bad1Anim = child("bad1Anim");
-    ClipRef bad2Anim = child("bad2Anim");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef bad2_after = child("bad2_after");
-    ClipRef fade = child("fade");
-    ClipRef hitArea_shelf = child("hitArea_shelf");
-    ClipRef hitArea_zoom = child("hitArea_zoom");
-    ClipRef hitArea_zoom_pig = child("hitArea_zoom_pig");
-    ClipRef hitArea_back = child("hitArea_back");
-    ClipRef swipeHitArea_blue = child("swipeHitArea_blue");
-    ClipRef swipeHitArea_fukidashi = child("swipeHitArea_fukidashi");
-    ClipRef swipeHitArea_bucks = child("swipeHitArea_bucks");
+    CHILD_CLIPS(normal_ojo, fukidashi_ojo, normal_blue, fukidashi_blue, anim_fukidashi_10yen, anim_fukidashi_1000yen,
+                normal_bucks, anim_bucks_10yen, shelf, zoom_pig, zoom_anim_pig_10yen, zoom_anim_pig_1000yen, bad1Anim,
+                bad2Anim, bad3Anim, clearAnim, bad2_after, fade, hitArea_shelf, hitArea_zoom, hitArea_zoom_pig,
+                hitArea_back, swipeHitArea_blue, swipeHitArea_fukidashi, swipeHitArea_bucks)
 
     Zoom& piggyBank = addZoom({zoom_pig, hitArea_back, {hitArea_zoom_pig}, {}, /*closedByBack=*/true},
                               [this] { offerStartButton(true); });

@@ -206,21 +206,12 @@ private:
     bool isEating = false;
     int eatCnt = 0;
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef bad1Anim = child("bad1Anim"), bad2Anim = child("bad2Anim"), bad4Anim = child("bad4Anim");
-    ClipRef bad3Anim_yukata = child("bad3Anim_yukata"), bad3Anim_suit = child("bad3Anim_suit");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef normal_ojo = child("normal_ojo"), normal_blue = child("normal_blue"), normal_ka = child("normal_ka");
-    ClipRef anim_ojo_eat = child("anim_ojo_eat");
+    CHILD_CLIPS(openingAnim, bad1Anim, bad2Anim, bad4Anim, bad3Anim_yukata, bad3Anim_suit, clearAnim, normal_ojo,
+                normal_blue, normal_ka, anim_ojo_eat)
     ClipRef yellow_has_key = anim_ojo_eat->child("yellow_has_key"), yellow_no_key = anim_ojo_eat->child("yellow_no_key");
-    ClipRef normal_window = child("normal_window");
-    ClipRef anim_window_locked = child("anim_window_locked"), anim_window_open = child("anim_window_open");
-    ClipRef senko = child("senko"), raita = child("raita"), mushiyoke = child("mushiyoke");
-    ClipRef hitArea_senko = child("hitArea_senko"), hitArea_obi = child("hitArea_obi");
-    ClipRef hitArea_mushiyoke = child("hitArea_mushiyoke"), hitArea_kakigori = child("hitArea_kakigori");
-    ClipRef hitArea_window = child("hitArea_window"), hitArea_key = child("hitArea_key");
-    ClipRef hitArea_suit = child("hitArea_suit");
-    ClipRef swipeHitArea_window = child("swipeHitArea_window"), swipeHitArea_blue = child("swipeHitArea_blue");
+    CHILD_CLIPS(normal_window, anim_window_locked, anim_window_open, senko, raita, mushiyoke, hitArea_senko,
+                hitArea_obi, hitArea_mushiyoke, hitArea_kakigori, hitArea_window, hitArea_key, hitArea_suit,
+                swipeHitArea_window, swipeHitArea_blue)
 };
 
 }  // namespace

@@ -112,7 +112,6 @@ private:
 
     /// The guard dog comes in when a slide into the drawing room has ended.
     void letGuardDogIn() {
-        isReadyDogApear = false;
         hideArrow(Arrow::Right);
         // It rests on its next-to-last frame, standing guard, for as long as it stays.
         holdAction(anim_dog1_appear, {}, [this] {
@@ -126,8 +125,6 @@ private:
             normal_blue_right->hide();
             playAnimationAllFromFirstFrame(normal_blue_left);
         }
-        // Nothing is touched during the slide and the entrance that follows it.
-        if (isReadyDogApear) isMoving = true;
     }
 
     void pushRightBtn() override {
@@ -185,7 +182,6 @@ private:
         hideAll({idle_phone, idle_code, idle_concent, normal_father, normal_dog1});
         playAnimationAllFromFirstFrame(father_moved);
         hitArea_ojo->show();
-        isReadyDogApear = true;
         afterSlideTo(TILE_DRAWING_ROOM, [this] { letGuardDogIn(); });
         isRemovedFather = true;
     }
@@ -233,46 +229,14 @@ private:
 
     bool isMovedStatueDog = false;
     bool isRemovedFather = false;
-    bool isReadyDogApear = false;  ///< The guard dog comes in on the next arrival in the drawing room.
     int dogBossFlg = DOG_ABSENT;
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef bad1Anim = child("bad1Anim");
-    ClipRef bad2Anim = child("bad2Anim");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef bad4Anim = child("bad4Anim");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef bad3_after = child("bad3_after");
-    ClipRef back_after = child("back_after");
-    ClipRef normal_ojo = child("normal_ojo");
-    ClipRef normal_father = child("normal_father");
-    ClipRef father_moved = child("father_moved");
-    ClipRef normal_dog1 = child("normal_dog1");
-    ClipRef anim_dog1_appear = child("anim_dog1_appear");
-    ClipRef anim_dog1_remove = child("anim_dog1_remove");
-    ClipRef normal_dog3 = child("normal_dog3");
-    ClipRef normal_blue_right = child("normal_blue_right");
-    ClipRef normal_blue_left = child("normal_blue_left");
-    ClipRef idle_statue_dog = child("idle_statue_dog");
-    ClipRef anim_statue_dog_move = child("anim_statue_dog_move");
-    ClipRef idele_statude_dog_moved = child("idele_statude_dog_moved");
-    ClipRef idle_statue_ojo = child("idle_statue_ojo");
-    ClipRef idle_statue_nuno = child("idle_statue_nuno");
-    ClipRef idle_sumaho = child("idle_sumaho");
-    ClipRef idle_picture = child("idle_picture");
-    ClipRef idle_phone = child("idle_phone");
-    ClipRef idle_code = child("idle_code");
-    ClipRef idle_concent = child("idle_concent");
-    ClipRef anim_phone_call = child("anim_phone_call");
-    ClipRef hitArea_clothes = child("hitArea_clothes");
-    ClipRef hitArea_statue_ojo = child("hitArea_statue_ojo");
-    ClipRef hitArea_sumaho = child("hitArea_sumaho");
-    ClipRef hitArea_picture = child("hitArea_picture");
-    ClipRef hitArea_concent = child("hitArea_concent");
-    ClipRef hitArea_ojo = child("hitArea_ojo");
-    ClipRef hitArea_bone_statue = child("hitArea_bone_statue");
-    ClipRef swipeHitArea_statue_dog = child("swipeHitArea_statue_dog");
-    ClipRef swipeHitArea_dog1 = child("swipeHitArea_dog1");
+    CHILD_CLIPS(openingAnim, bad1Anim, bad2Anim, bad3Anim, bad4Anim, clearAnim, bad3_after, back_after, normal_ojo,
+                normal_father, father_moved, normal_dog1, anim_dog1_appear, anim_dog1_remove, normal_dog3,
+                normal_blue_right, normal_blue_left, idle_statue_dog, anim_statue_dog_move, idele_statude_dog_moved,
+                idle_statue_ojo, idle_statue_nuno, idle_sumaho, idle_picture, idle_phone, idle_code, idle_concent,
+                anim_phone_call, hitArea_clothes, hitArea_statue_ojo, hitArea_sumaho, hitArea_picture,
+                hitArea_concent, hitArea_ojo, hitArea_bone_statue, swipeHitArea_statue_dog, swipeHitArea_dog1)
 };
 
 }  // namespace

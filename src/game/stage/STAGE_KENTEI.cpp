@@ -10,7 +10,12 @@ namespace {
 /// hypnotist's pendulum; the start button lets the morning come.
 class STAGE_KENTEI : public PuzzleStage {
 public:
-    STAGE_KENTEI() : PuzzleStage("STAGE_KENTEI") {}
+    STAGE_KENTEI()
+        : PuzzleStage("STAGE_KENTEI", {.startButtonFrame = 3,
+                                       .startButtonLift = 7,
+                                       .startButtonSilent = true,
+                                       .cardStartsMusic = false,
+                                       .retryMusic = StageQuirks::RetryMusic::Main}) {}
 
     /// The pendulum is made as the notice of the later of its two parts closes.
     void callBackItemGet(int itemNo) override {
@@ -22,7 +27,6 @@ public:
 
     bool goToStartGame() override {
         if (!acceptStart()) return false;
-        isMoving = true;
         playFromSecondFrame(anim_cutin);
         playSE("SE_HATO");
         if (!isSleaped) {
@@ -34,7 +38,7 @@ public:
         } else {
             readyEndingNo = ENDING_CLEAR;
         }
-        watch(anim_cutin, label("FADE_IN_END"), [this] { beginTheMorning(); });
+        actUntil(anim_cutin, label("FADE_IN_END"), [this] { beginTheMorning(); });
         return true;
     }
 
@@ -272,49 +276,13 @@ private:
     bool isSetFudebako = false;
     bool isGetHimo = false;
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef normal_green = child("normal_green");
-    ClipRef anim_saimin_swiped = child("anim_saimin_swiped");
-    ClipRef anim_fudebako_swiped = child("anim_fudebako_swiped");
-    ClipRef anim_cutin = child("anim_cutin");
-    ClipRef anim_star = child("anim_star");
-    ClipRef idle_window_night = child("idle_window_night");
-    ClipRef idle_window_morning = child("idle_window_morning");
-    ClipRef idle_bed = child("idle_bed");
-    ClipRef idle_clock = child("idle_clock");
-    ClipRef idle_bag = child("idle_bag");
-    ClipRef idle_fudebako = child("idle_fudebako");
-    ClipRef idle_harigami = child("idle_harigami");
-    ClipRef zoom_harigami = child("zoom_harigami");
-    ClipRef idle_light = child("idle_light");
-    ClipRef idle_desk = child("idle_desk");
-    ClipRef idle_chair = child("idle_chair");
-    ClipRef idle_radio_body = child("idle_radio_body");
-    ClipRef idle_radio_plug = child("idle_radio_plug");
-    ClipRef idle_radio_code = child("idle_radio_code");
-    ClipRef bad1Anim = child("bad1Anim");
-    ClipRef bad1Anim_mezamashi = child("bad1Anim_mezamashi");
-    ClipRef bad2Anim = child("bad2Anim");
-    ClipRef bad2Haikei = child("bad2Haikei");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef bad3Anim_sleeped = child("bad3Anim_sleeped");
-    ClipRef commonEndAnim = child("commonEndAnim");
-    ClipRef bad4_after = child("bad4_after");
-    ClipRef clear_after = child("clear_after");
-    ClipRef back_after = child("back_after");
-    ClipRef desk_after = child("desk_after");
-    ClipRef fudebako_after = child("fudebako_after");
-    ClipRef hitArea_himo = child("hitArea_himo");
-    ClipRef hitArea_radio = child("hitArea_radio");
-    ClipRef hitArea_window = child("hitArea_window");
-    ClipRef hitArea_fudebako = child("hitArea_fudebako");
-    ClipRef hitArea_clock = child("hitArea_clock");
-    ClipRef hitArea_bag = child("hitArea_bag");
-    ClipRef hitArea_star = child("hitArea_star");
-    ClipRef hitArea_zoom = child("hitArea_zoom");
-    ClipRef hitArea_back = child("hitArea_back");
-    ClipRef swipeHitArea_green = child("swipeHitArea_green");
-    ClipRef swipeHitArea_bag = child("swipeHitArea_bag");
+    CHILD_CLIPS(openingAnim, normal_green, anim_saimin_swiped, anim_fudebako_swiped, anim_cutin, anim_star,
+                idle_window_night, idle_window_morning, idle_bed, idle_clock, idle_bag, idle_fudebako, idle_harigami,
+                zoom_harigami, idle_light, idle_desk, idle_chair, idle_radio_body, idle_radio_plug, idle_radio_code,
+                bad1Anim, bad1Anim_mezamashi, bad2Anim, bad2Haikei, bad3Anim, bad3Anim_sleeped, commonEndAnim,
+                bad4_after, clear_after, back_after, desk_after, fudebako_after, hitArea_himo, hitArea_radio,
+                hitArea_window, hitArea_fudebako, hitArea_clock, hitArea_bag, hitArea_star, hitArea_zoom,
+                hitArea_back, swipeHitArea_green, swipeHitArea_bag)
 
     Zoom& notice = addZoom({zoom_harigami, hitArea_back, {}, {}, /*closedByBack=*/true},
                            [this] { offerStartButton(true); });

@@ -128,35 +128,12 @@ private:
     bool isRemovedTeacher = false;
     Item blueKeshiSetFlg = NO_KESHI;  ///< What the butler holds.
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef normal_ojo = child("normal_ojo");
-    ClipRef normal_blue_body = child("normal_blue_body");
-    ClipRef normal_blue_hand = child("normal_blue_hand");
-    ClipRef normal_teacher = child("normal_teacher");
-    ClipRef idle_speaker = child("idle_speaker");
-    ClipRef idle_cleaner = child("idle_cleaner");
-    ClipRef idle_desk = child("idle_desk");
-    ClipRef idle_kokuban_frame = child("idle_kokuban_frame");
-    ClipRef idle_kokuban_word = child("idle_kokuban_word");
-    ClipRef idle_door_left = child("idle_door_left");
-    ClipRef idle_door_right = child("idle_door_right");
-    ClipRef anim_speaker_tap = child("anim_speaker_tap");
-    ClipRef anim_cleaner_swipe = child("anim_cleaner_swipe");
-    ClipRef bad1Anim_no_keshi = child("bad1Anim_no_keshi");
-    ClipRef bad1Anim_keshi_yogore = child("bad1Anim_keshi_yogore");
-    ClipRef bad1Anim_keshi_cleaned = child("bad1Anim_keshi_cleaned");
-    ClipRef bad1Anim_ojo_keshi = child("bad1Anim_ojo_keshi");
-    ClipRef bad1Anim_ojo_no_keshi = child("bad1Anim_ojo_no_keshi");
-    ClipRef bad2Anim_kesi = child("bad2Anim_kesi");
-    ClipRef bad2Anim_no_keshi = child("bad2Anim_no_keshi");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef hitArea_speaker = child("hitArea_speaker");
-    ClipRef hitArea_ojo = child("hitArea_ojo");
-    ClipRef hitArea_door = child("hitArea_door");
-    ClipRef hitArea_blue = child("hitArea_blue");
-    ClipRef swipeHitArea_blue = child("swipeHitArea_blue");
-    ClipRef swipeHitArea_cleaner = child("swipeHitArea_cleaner");
+    CHILD_CLIPS(openingAnim, normal_ojo, normal_blue_body, normal_blue_hand, normal_teacher, idle_speaker,
+                idle_cleaner, idle_desk, idle_kokuban_frame, idle_kokuban_word, idle_door_left, idle_door_right,
+                anim_speaker_tap, anim_cleaner_swipe, bad1Anim_no_keshi, bad1Anim_keshi_yogore,
+                bad1Anim_keshi_cleaned, bad1Anim_ojo_keshi, bad1Anim_ojo_no_keshi, bad2Anim_kesi, bad2Anim_no_keshi,
+                bad3Anim, clearAnim, hitArea_speaker, hitArea_ojo, hitArea_door, hitArea_blue, swipeHitArea_blue,
+                swipeHitArea_cleaner)
 };
 
 }  // namespace

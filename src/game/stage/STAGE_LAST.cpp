@@ -150,28 +150,10 @@ private:
         leaveTo(SceneClass::SelectScene);
     }
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef clearStep1Anim = child("clearStep1Anim");
-    ClipRef clearStep2Anim = child("clearStep2Anim");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef clear_after1 = child("clear_after1");
-    ClipRef clear_after2 = child("clear_after2");
-    ClipRef back_after = child("back_after");
-    ClipRef light_after = child("light_after");
-    ClipRef idle_black = child("idle_black");
-    ClipRef idle_phone = child("idle_phone");
-    ClipRef idle_document = child("idle_document");
-    ClipRef idle_hanko = child("idle_hanko");
-    ClipRef idle_kinko = child("idle_kinko");
-    ClipRef button_goto_stage = child("button_goto_stage");
-    ClipRef hitArea_kinko = child("hitArea_kinko");
-    ClipRef hitArea_document = child("hitArea_document");
-    ClipRef hitArea_phone = child("hitArea_phone");
-    ClipRef hitArea_hanko = child("hitArea_hanko");
-    ClipRef swipeHitArea_green = child("swipeHitArea_green");
-    ClipRef swipeHitArea_pink = child("swipeHitArea_pink");
-    ClipRef swipeHitArea_yellow = child("swipeHitArea_yellow");
-    ClipRef swipeHitArea_ojo = child("swipeHitArea_ojo");
+    CHILD_CLIPS(openingAnim, clearStep1Anim, clearStep2Anim, clearAnim, clear_after1, clear_after2, back_after,
+                light_after, idle_black, idle_phone, idle_document, idle_hanko, idle_kinko, button_goto_stage,
+                hitArea_kinko, hitArea_document, hitArea_phone, hitArea_hanko, swipeHitArea_green, swipeHitArea_pink,
+                swipeHitArea_yellow, swipeHitArea_ojo)
 
     const std::array<HandOver, 3> handOvers{{
         {ITEM_PHONE, swipeHitArea_green, openingAnim, clearStep1Anim, "SE_CHA"},

@@ -11,7 +11,8 @@ namespace {
 /// The lady takes a coin for litter. A voucher from the drain buys the book that tells her what money is.
 class STAGE_MONEY : public PuzzleStage {
 public:
-    STAGE_MONEY() : PuzzleStage("STAGE_MONEY") {}
+    /// The second tile stands part of the way over, where the shop counter is.
+    STAGE_MONEY() : PuzzleStage("STAGE_MONEY", {.secondTileX = -370}) {}
 
 private:
     enum Key {
@@ -151,9 +152,7 @@ private:
 
     /// The ending is acted in the street, so it waits for the slide there.
     void endInStreet(Script ending) {
-        isMoving = true;
-        gotoRightScreen();
-        afterSlideTo(TILE_STREET, [this, ending = std::move(ending)] {
+        slideTo(TILE_STREET, [this, ending = std::move(ending)] {
             wait(seconds(0.5), ending);
             hideArrow(Arrow::Left);
         });
@@ -195,34 +194,11 @@ private:
     bool isMovedBlue = false;       ///< He has left the drain to stand in front of the bin.
     bool isRemovedKanaami = false;  ///< The mesh has come to rest off the drain.
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef bad1Anim = child("bad1Anim");
-    ClipRef bad2Anim = child("bad2Anim");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef bad3_after = child("bad3_after");
-    ClipRef back_after = child("back_after");
-    ClipRef normal_ojo = child("normal_ojo");
-    ClipRef normal_blue = child("normal_blue");
-    ClipRef normal_blue_moved = child("normal_blue_moved");
-    ClipRef normal_keikan = child("normal_keikan");
-    ClipRef anim_blue_move = child("anim_blue_move");
-    ClipRef anim_shonin_tap = child("anim_shonin_tap");
-    ClipRef anim_kanaami_tap = child("anim_kanaami_tap");
-    ClipRef idle_shonin_bought = child("idle_shonin_bought");
-    ClipRef idle_kanaami = child("idle_kanaami");
-    ClipRef idle_mizo = child("idle_mizo");
-    ClipRef idle_money = child("idle_money");
-    ClipRef idle_gomibako_front = child("idle_gomibako_front");
-    ClipRef idle_gomibako_back = child("idle_gomibako_back");
-    ClipRef hitArea_money = child("hitArea_money");
-    ClipRef hitArea_gomibako = child("hitArea_gomibako");
-    ClipRef hitArea_shonin = child("hitArea_shonin");
-    ClipRef hitArea_kanaami = child("hitArea_kanaami");
-    ClipRef hitArea_ticket = child("hitArea_ticket");
-    ClipRef swipeHitArea_blue = child("swipeHitArea_blue");
-    ClipRef swipeHitArea_ojo = child("swipeHitArea_ojo");
-    ClipRef swipeHitArea_shonin = child("swipeHitArea_shonin");
+    CHILD_CLIPS(openingAnim, bad1Anim, bad2Anim, bad3Anim, clearAnim, bad3_after, back_after, normal_ojo, normal_blue,
+                normal_blue_moved, normal_keikan, anim_blue_move, anim_shonin_tap, anim_kanaami_tap,
+                idle_shonin_bought, idle_kanaami, idle_mizo, idle_money, idle_gomibako_front, idle_gomibako_back,
+                hitArea_money, hitArea_gomibako, hitArea_shonin, hitArea_kanaami, hitArea_ticket, swipeHitArea_blue,
+                swipeHitArea_ojo, swipeHitArea_shonin)
 };
 
 }  // namespace

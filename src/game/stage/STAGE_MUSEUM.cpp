@@ -93,7 +93,7 @@ private:
             McUtil::stopAllClips(anim_cleaner);
             isGetableKyatatsu = true;
         }
-        showArea(checkpoint() == CHECKPOINT_DOOR_OPEN ? AREA_BAITEN : AREA_MUSEUM);
+        enterArea(checkpoint() == CHECKPOINT_DOOR_OPEN ? AREA_BAITEN : AREA_MUSEUM);
         beginPlay();
     }
 
@@ -171,8 +171,8 @@ private:
         yogore->hide();
         stopSE("SE_WINK");
         if (handedToHim) playSE("SE_OPEN_CLOTH");
-        act(anim_cleaner, handedToHim ? 1 : anim_cleaner->frameOf("STAFF_MOVE"), button_baiten,
-            [this] { isGetableKyatatsu = true; });
+        runAction(anim_cleaner, {}, [this] { isGetableKyatatsu = true; },
+                  actionIn(button_baiten, handedToHim ? 1 : anim_cleaner->frameOf("STAFF_MOVE")));
     }
 
     // The shop
@@ -187,35 +187,30 @@ private:
         if (!normal_buyer->visible()) return;
         hideAll({hitArea_sold_out, normal_buyer, normal_door_close});
         playSE("SE_CHAR_TAP");
-        act(anim_buyer_sold_out, 1, button_museum, [this] {
+        runAction(anim_buyer_sold_out, {}, [this] {
             anim_buyer_sold_out->hide();
             restartAll({normal_buyer_jump});
             showAll({idle_door_opened, hitArea_zokin});
             hitArea_door->hide();
             setCheckpoint(CHECKPOINT_DOOR_OPEN);
-        });
+        }, actionIn(button_museum));
     }
 
     /// Up the ladder for the box, then out to the rack: two clips. The first hides itself as it ends.
     void restock() {
         resetSymbol(normal_buyer_jump);
         playSE("SE_PAKA");
-        startActing(button_museum);
-        playAnimationAllFromFirstFrame(anim_buyer_kyatatu_1);
         const auto boxReached = [this] {
             return !anim_buyer_kyatatu_2->visible() && anim_buyer_kyatatu_1->isOnLastFrame();
         };
-        watch(anim_buyer_kyatatu_1, when(boxReached), [this] {
-            playAnimationAllFromFirstFrame(anim_buyer_kyatatu_2);
+        runAction(anim_buyer_kyatatu_1, {}, [this] {
             hideAll({idle_shelf, idle_sold_out});
             playSE("SE_WALK");
-            watch(anim_buyer_kyatatu_2, lastFrame(), [this] {
-                resetSymbol(anim_buyer_kyatatu_2);
+            runAction(anim_buyer_kyatatu_2, {}, [this] {
                 restartAll({normal_buyer_temae});
                 showAll({idle_shelf, idle_post_card_ok, hitArea_postcard_OK});
-                stopActing(button_museum);
-            });
-        });
+            }, {.dims = button_museum, .lowersItemBar = true});
+        }, {.dims = button_museum, .lowersItemBar = true, .until = when(boxReached)});
     }
 
     // Areas
@@ -226,37 +221,15 @@ private:
         changeArea(to);
     }
 
-    /// At the start of play: the area's button shows, even where the stage already stands.
-    void showArea(Area shown) {
-        if (area() == shown) return showAreaButtons();
-        changeArea(shown);
-    }
-
     // Actions
 
-    /// An action rests on its frame before last, shown; the way out of its area is greyed meanwhile.
-    void act(const ClipRef& clip, int fromFrame, const ClipRef& areaButton, Script done) {
-        startActing(areaButton);
-        clip->show();
-        clip->gotoAndStop(fromFrame);
-        McUtil::playAllClips(clip);
-        watch(clip, frameBeforeLast(), [this, clip, areaButton, done = std::move(done)] {
-            McUtil::stopAllClips(clip);
-            stopActing(areaButton);
-            done();
-        });
-    }
-
-    void startActing(const ClipRef& areaButton) {
-        isMoving = true;
-        dimButton(areaButton, true);
-        closeFooter();
-    }
-
-    void stopActing(const ClipRef& areaButton) {
-        isMoving = false;
-        dimButton(areaButton, false);
-        showFooter();
+    /// An action in the area rests on its frame before last, shown; the way out of the area is greyed and
+    /// the item bar is down meanwhile.
+    static Action actionIn(const ClipRef& areaButton, int fromFrame = 1) {
+        return {.rest = Action::Rest::OnFrameBeforeLast,
+                .fromFrame = fromFrame,
+                .dims = areaButton,
+                .lowersItemBar = true};
     }
 
     // Endings
@@ -285,52 +258,15 @@ private:
 
     bool isGetableKyatatsu = false;  ///< The stain is gone: the ladder may be taken, and the rag is refused.
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef bad1Anim = child("bad1Anim");
-    ClipRef bad2Anim = child("bad2Anim");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef bad4Anim = child("bad4Anim");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef bad1Anim_staff = child("bad1Anim_staff");
-    ClipRef bad2Anim_staff = child("bad2Anim_staff");
-    ClipRef button_baiten = child("button_baiten");
-    ClipRef button_museum = child("button_museum");
-    ClipRef normal_ojo = child("normal_ojo");
-    ClipRef normal_blue = child("normal_blue");
-    ClipRef normal_cleaner = child("normal_cleaner");
-    ClipRef anim_cleaner = child("anim_cleaner");
-    ClipRef yogore = child("yogore");
-    ClipRef normal_buyer = child("normal_buyer");
-    ClipRef anim_buyer_sold_out = child("anim_buyer_sold_out");
-    ClipRef normal_buyer_jump = child("normal_buyer_jump");
-    ClipRef anim_buyer_kyatatu_1 = child("anim_buyer_kyatatu_1");
-    ClipRef anim_buyer_kyatatu_2 = child("anim_buyer_kyatatu_2");
-    ClipRef normal_buyer_temae = child("normal_buyer_temae");
-    ClipRef normal_door_close = child("normal_door_close");
-    ClipRef idle_door_opened = child("idle_door_opened");
-    ClipRef idle_zokin = child("idle_zokin");
-    ClipRef idle_kyatasu = child("idle_kyatasu");
-    ClipRef idle_sketch_set = child("idle_sketch_set");
-    ClipRef idle_picture = child("idle_picture");
-    ClipRef idle_sold_out = child("idle_sold_out");
-    ClipRef idle_shelf = child("idle_shelf");
-    ClipRef idle_post_card_ng = child("idle_post_card_ng");
-    ClipRef idle_post_card_ok = child("idle_post_card_ok");
+    CHILD_CLIPS(openingAnim, bad1Anim, bad2Anim, bad3Anim, bad4Anim, clearAnim, bad1Anim_staff, bad2Anim_staff,
+                button_baiten, button_museum, normal_ojo, normal_blue, normal_cleaner, anim_cleaner, yogore,
+                normal_buyer, anim_buyer_sold_out, normal_buyer_jump, anim_buyer_kyatatu_1, anim_buyer_kyatatu_2,
+                normal_buyer_temae, normal_door_close, idle_door_opened, idle_zokin, idle_kyatasu, idle_sketch_set,
+                idle_picture, idle_sold_out, idle_shelf, idle_post_card_ng, idle_post_card_ok)
     ClipRef postcardOnRack = idle_post_card_ok->child("item");
-    ClipRef hitArea_blue = child("hitArea_blue");
-    ClipRef hitArea_picture = child("hitArea_picture");
-    ClipRef hitArea_sketch_set = child("hitArea_sketch_set");
-    ClipRef hitArea_kyatatsu = child("hitArea_kyatatsu");
-    ClipRef hitArea_door = child("hitArea_door");
-    ClipRef hitArea_sold_out = child("hitArea_sold_out");
-    ClipRef hitArea_postcard_NG = child("hitArea_postcard_NG");
-    ClipRef hitArea_zokin = child("hitArea_zokin");
-    ClipRef hitArea_postcard_OK = child("hitArea_postcard_OK");
-    ClipRef swipeHitArea_ojo = child("swipeHitArea_ojo");
-    ClipRef swipeHitArea_blue = child("swipeHitArea_blue");
-    ClipRef swipeHitArea_cleaner = child("swipeHitArea_cleaner");
-    ClipRef swipeHitArea_yogore = child("swipeHitArea_yogore");
-    ClipRef swipeHitArea_buyer = child("swipeHitArea_buyer");
+    CHILD_CLIPS(hitArea_blue, hitArea_picture, hitArea_sketch_set, hitArea_kyatatsu, hitArea_door, hitArea_sold_out,
+                hitArea_postcard_NG, hitArea_zokin, hitArea_postcard_OK, swipeHitArea_ojo, swipeHitArea_blue,
+                swipeHitArea_cleaner, swipeHitArea_yogore, swipeHitArea_buyer)
 };
 
 }  // namespace

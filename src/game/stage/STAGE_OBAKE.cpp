@@ -15,15 +15,15 @@ namespace {
 /// off and brings Pink, who loves ghosts.
 class STAGE_OBAKE : public PuzzleStage {
 public:
-    STAGE_OBAKE() : PuzzleStage("STAGE_OBAKE") {}
+    /// The wisps float on while the card fades.
+    STAGE_OBAKE() : PuzzleStage("STAGE_OBAKE", {.ticksUnderFadingCard = true}) {}
 
-    bool isBusy() const override { return PuzzleStage::isBusy() || isOwnStep(); }
+    bool keepsBusy() const override { return isOwnStep(); }
 
-    /// The stage makes the wisps itself, so a pause reaches them here rather than through the art's clips.
-    void play_loop() override {
-        PuzzleStage::play_loop();
+    /// The stage makes the wisps itself, so the pause reaches them here rather than through the art's clips.
+    void onPause(bool paused) override {
         for (const rt::Ref<Hitodama>& wisp : hitodamaVec) {
-            if (wisp) wisp->hold(_step == STEP_STOP);
+            if (wisp) wisp->hold(paused);
         }
     }
 
@@ -313,15 +313,8 @@ private:
         }
     }
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef normal_ojo = child("normal_ojo");
-    ClipRef normal_blue = child("normal_blue");
-    ClipRef normal_yellow = child("normal_yellow");
-    ClipRef normal_green = child("normal_green");
-    ClipRef normal_pink = child("normal_pink");
-    ClipRef entrance = child("entrance");
-    ClipRef booth_mc = child("booth_mc");
-    ClipRef selects = child("selects");
+    CHILD_CLIPS(openingAnim, normal_ojo, normal_blue, normal_yellow, normal_green, normal_pink, entrance, booth_mc,
+                selects)
     ClipRef btn_on_blue = selects->child("btn_on_blue");
     ClipRef btn_off_blue = selects->child("btn_off_blue");
     ClipRef btn_on_yellow = selects->child("btn_on_yellow");
@@ -330,23 +323,9 @@ private:
     ClipRef btn_off_green = selects->child("btn_off_green");
     ClipRef btn_on_pink = selects->child("btn_on_pink");
     ClipRef btn_off_pink = selects->child("btn_off_pink");
-    ClipRef anim_person_change = child("anim_person_change");
-    ClipRef anim_btn_change = child("anim_btn_change");
-    ClipRef anim_blue_hatena = child("anim_blue_hatena");
-    ClipRef anim_yellow_hatena = child("anim_yellow_hatena");
-    ClipRef ojoEndAnim = child("ojoEndAnim");
-    ClipRef bad1_after = child("bad1_after");
-    ClipRef bad2_after = child("bad2_after");
-    ClipRef bad3_after = child("bad3_after");
-    ClipRef clear_after = child("clear_after");
-    ClipRef back_after = child("back_after");
-    ClipRef fade = child("fade");
-    ClipRef hitodamaDummyLayer = child("hitodamaDummyLayer");
-    ClipRef hitArea_blue = child("hitArea_blue");
-    ClipRef hitArea_yellow = child("hitArea_yellow");
-    ClipRef hitArea_green = child("hitArea_green");
-    ClipRef hitArea_pink = child("hitArea_pink");
-    ClipRef swipeHitArea_green = child("swipeHitArea_green");
+    CHILD_CLIPS(anim_person_change, anim_btn_change, anim_blue_hatena, anim_yellow_hatena, ojoEndAnim, bad1_after,
+                bad2_after, bad3_after, clear_after, back_after, fade, hitodamaDummyLayer, hitArea_blue,
+                hitArea_yellow, hitArea_green, hitArea_pink, swipeHitArea_green)
 
     const std::array<Partner, 4> partners{
         {{normal_blue, btn_on_blue, btn_off_blue, BAD_LECTURE, bad1_after},

@@ -11,7 +11,9 @@ namespace {
 /// and the empty bar sinks to show the blue book that lay under it: the role that suits him best.
 class STAGE_OMAMAGOTO : public PuzzleStage {
 public:
-    STAGE_OMAMAGOTO() : PuzzleStage("STAGE_OMAMAGOTO") {}
+    STAGE_OMAMAGOTO()
+        : PuzzleStage("STAGE_OMAMAGOTO",
+                      {.startItems = {ITEM_BOOK_1, ITEM_BOOK_2, ITEM_BOOK_3}, .hidesItemBoxAtFirst = true}) {}
 
 private:
     enum Key { EVENT_NEW_BOOK_TAP = 1 };
@@ -136,22 +138,8 @@ private:
         });
     }
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef bad1Anim = child("bad1Anim");
-    ClipRef bad2Anim = child("bad2Anim");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef bad1_after = child("bad1_after");
-    ClipRef bad2_after = child("bad2_after");
-    ClipRef bad3_after = child("bad3_after");
-    ClipRef clear_after = child("clear_after");
-    ClipRef normal_ojo = child("normal_ojo");
-    ClipRef normal_blue = child("normal_blue");
-    ClipRef normal_nui = child("normal_nui");
-    ClipRef new_book = child("new_book");
-    ClipRef sanran = child("sanran");
-    ClipRef hitArea_new_book = child("hitArea_new_book");
-    ClipRef swipeHitArea_ojo = child("swipeHitArea_ojo");
+    CHILD_CLIPS(openingAnim, bad1Anim, bad2Anim, bad3Anim, clearAnim, bad1_after, bad2_after, bad3_after, clear_after,
+                normal_ojo, normal_blue, normal_nui, new_book, sanran, hitArea_new_book, swipeHitArea_ojo)
     std::array<Slot, BOOKS> slots{{{child("swipeHitArea_book_1"), child("anim_book1")},
                                    {child("swipeHitArea_book_2"), child("anim_book2")},
                                    {child("swipeHitArea_book_3"), child("anim_book3")}}};

@@ -152,37 +152,11 @@ private:
     bool isBoxFalled = false;
     bool isProjectorOff = false;
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef bad1Anim = child("bad1Anim");
-    ClipRef bad1Anim_temae = child("bad1Anim_temae");
-    ClipRef bad1Anim_temae_box = child("bad1Anim_temae_box");
-    ClipRef bad2Anim = child("bad2Anim");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef bad3Anim_temae = child("bad3Anim_temae");
-    ClipRef bad4Anim = child("bad4Anim");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef anim_todana = child("anim_todana");
-    ClipRef anim_box_cut = child("anim_box_cut");
-    ClipRef anim_projector = child("anim_projector");
-    ClipRef normal_blue = child("normal_blue");
-    ClipRef normal_todana = child("normal_todana");
-    ClipRef normal_box = child("normal_box");
-    ClipRef normal_projector = child("normal_projector");
-    ClipRef switch_light = child("switch_light");
-    ClipRef panel = child("panel");
-    ClipRef figure = child("figure");
-    ClipRef door = child("door");
-    ClipRef desk = child("desk");
-    ClipRef hasami = child("hasami");
-    ClipRef hitArea_panel = child("hitArea_panel");
-    ClipRef hitArea_figure = child("hitArea_figure");
-    ClipRef hitArea_switch = child("hitArea_switch");
-    ClipRef hitArea_hasami = child("hitArea_hasami");
-    ClipRef hitArea_todana = child("hitArea_todana");
-    ClipRef hitArea_rimocon = child("hitArea_rimocon");
-    ClipRef swipeHitArea_projector_code = child("swipeHitArea_projector_code");
-    ClipRef swipeHitArea_box = child("swipeHitArea_box");
-    ClipRef swipeHitArea_rimocon = child("swipeHitArea_rimocon");
+    CHILD_CLIPS(openingAnim, bad1Anim, bad1Anim_temae, bad1Anim_temae_box, bad2Anim, bad3Anim, bad3Anim_temae,
+                bad4Anim, clearAnim, anim_todana, anim_box_cut, anim_projector, normal_blue, normal_todana,
+                normal_box, normal_projector, switch_light, panel, figure, door, desk, hasami, hitArea_panel,
+                hitArea_figure, hitArea_switch, hitArea_hasami, hitArea_todana, hitArea_rimocon,
+                swipeHitArea_projector_code, swipeHitArea_box, swipeHitArea_rimocon)
 };
 
 }  // namespace

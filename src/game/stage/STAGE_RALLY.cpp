@@ -22,16 +22,12 @@ class STAGE_RALLY : public PuzzleStage {
 public:
     static constexpr int CLEAR_SCORE = 10;
 
-    STAGE_RALLY() : PuzzleStage("STAGE_RALLY") {}
+    STAGE_RALLY()
+        : PuzzleStage("STAGE_RALLY", {.cardSilencesMusic = true,
+                                      .cardStartsMusic = false,
+                                      .retryMusic = StageQuirks::RetryMusic::None}) {}
 
-    void play_loop() override {
-        PuzzleStage::play_loop();
-        btnFlg = 0;
-    }
-
-    bool isBusy() const override {
-        return PuzzleStage::isBusy() || isPlayingAnimation(setumeiPop) || finishAnim->visible();
-    }
+    bool keepsBusy() const override { return isPlayingAnimation(setumeiPop) || finishAnim->visible(); }
 
     /// After a miss: true goes on with the score reached, false hands it in.
     void callBackContinue(bool goesOn) override { goesOn ? setRetry() : resultAction(); }
@@ -84,6 +80,9 @@ private:
         wait(RESTART_FRAMES, [this] { openExplanation(); });
     }
 
+    /// A press of the window's button is used in the tick after it or never.
+    void beforeTick() override { pressed = std::exchange(btnFlg, 0); }
+
     void onOwnStep(int) override { _step == STEP_MINIGAME_READY ? getReady() : playRally(); }
 
     // Before the serve.
@@ -105,7 +104,7 @@ private:
     }
 
     void getReady() {
-        if (btnFlg == EVENT_POP_CLOSE && isMachFrame(setumeiPop, "OPEN_END")) closeExplanation();
+        if (pressed == EVENT_POP_CLOSE && isMachFrame(setumeiPop, "OPEN_END")) closeExplanation();
         if (isFinishedAnimation(setumeiPop)) {
             resetSymbol(setumeiPop);
             startCountDown();
@@ -249,30 +248,25 @@ private:
         });
     }
 
-    ClipRef cutInAnim = child("cutInAnim");
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef setumeiPop = child("setumeiPop");
+    CHILD_CLIPS(cutInAnim, openingAnim, setumeiPop)
     ClipRef closeBtn = child("setumeiPop.mc.closeBtn");
-    ClipRef countDown = child("countDown");
-    ClipRef game_ojo = child("game_ojo");
-    ClipRef game_blue = child("game_blue");
-    ClipRef hane = child("hane");
+    CHILD_CLIPS(countDown, game_ojo, game_blue, hane)
     ClipRef haneBody = child("hane.body");
     ClipRef haneShadow = child("haneShadow");  ///< Tells where a lob is that has left the screen.
-    ClipRef hitButton = child("hitButton");
-    ClipRef score = child("score");
+    CHILD_CLIPS(hitButton, score)
     rt::Ref<rt::TextField> scoreText = child<rt::TextField>("score.scoreText");
     rt::Ref<rt::TextField> clearText = child<rt::TextField>("clearText");
-    ClipRef goodAnim = child("goodAnim");
-    ClipRef finishAnim = child("finishAnim");
+    CHILD_CLIPS(goodAnim, finishAnim)
     ClipRef bad1Anim = child("bad1Anim");  ///< A missed smash, whatever the score.
     ClipRef bad2Anim = child("bad2Anim");  ///< A missed lob.
-    ClipRef clearAnim = child("clearAnim");
+    CHILD_CLIPS(clearAnim)
 
     std::optional<Rally> rally;  ///< From the first serve on.
     int totalScore = 0;
     bool isGameEnd = false;
     bool isPlayerHitting = false;  ///< The butler's swing is playing.
+    int btnFlg = 0;                ///< Latched by the window's button,
+    int pressed = 0;               ///< and taken for this tick.
 };
 
 }  // namespace

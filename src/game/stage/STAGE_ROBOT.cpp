@@ -10,7 +10,7 @@ namespace {
 /// have seen it and come to the classroom, the button in the robot's belly can send it off duty.
 class STAGE_ROBOT : public PuzzleStage {
 public:
-    STAGE_ROBOT() : PuzzleStage("STAGE_ROBOT") {}
+    STAGE_ROBOT() : PuzzleStage("STAGE_ROBOT", {.retryMusic = StageQuirks::RetryMusic::Main}) {}
 
 private:
     enum Key {
@@ -71,8 +71,7 @@ private:
     void setDefault() override {
         hideAll({openingAnim_1, openingAnim_2, openingAnim_3, openingAnim_3_white, idle_op_back_1, idle_op_back_2});
         showLady(1);
-        changeArea(AREA_KYOSITSU);
-        showAreaButtons();
+        enterArea(AREA_KYOSITSU);
         beginPlay();
     }
 
@@ -253,31 +252,14 @@ private:
     bool isOpenedRobotWindow = false;
     bool isClear1men = false;  ///< The butlers stand in the classroom.
 
-    ClipRef button_room = child("button_room"), button_kyoshitsu = child("button_kyoshitsu");
-    ClipRef openingAnim_1 = child("openingAnim_1"), openingAnim_2 = child("openingAnim_2");
-    ClipRef openingAnim_3 = child("openingAnim_3"), openingAnim_3_white = child("openingAnim_3_white");
-    ClipRef idle_op_back_1 = child("idle_op_back_1"), idle_op_back_2 = child("idle_op_back_2");
-    ClipRef normal_ojo = child("normal_ojo"), idle_desk_ojo = child("idle_desk_ojo");
-    ClipRef idle_sketch_ojo = child("idle_sketch_ojo");
-    ClipRef normal_osana = child("normal_osana"), idle_desk_osana = child("idle_desk_osana");
-    ClipRef idle_sketch_osana = child("idle_sketch_osana");
-    ClipRef normal_warugaki1 = child("normal_warugaki1"), normal_warugaki2 = child("normal_warugaki2");
-    ClipRef normal_robot = child("normal_robot");
-    ClipRef normal_blue = child("normal_blue"), normal_pink = child("normal_pink");
-    ClipRef normal_yellow_green = child("normal_yellow_green"), normal_moyamoya = child("normal_moyamoya");
-    ClipRef idle_album = child("idle_album"), idle_book = child("idle_book");
-    ClipRef anim_ojo_swipe_gayoshi = child("anim_ojo_swipe_gayoshi");
-    ClipRef anim_ojo_swipe_kureyon = child("anim_ojo_swipe_kureyon");
-    ClipRef anim_clear_1men = child("anim_clear_1men"), anim_op_2men = child("anim_op_2men");
-    ClipRef normal_sitsuji_2men = child("normal_sitsuji_2men");
-    ClipRef bad1Anim_ojo_normal = child("bad1Anim_ojo_normal"), bad1Anim_ojo_sketch = child("bad1Anim_ojo_sketch");
-    ClipRef bad1Anim_ojo_niko = child("bad1Anim_ojo_niko");
-    ClipRef bad2Anim = child("bad2Anim"), bad3Anim = child("bad3Anim"), bad4Anim = child("bad4Anim");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef hitArea_robot = child("hitArea_robot"), hitArea_sketch_book = child("hitArea_sketch_book");
-    ClipRef hitArea_kureyon = child("hitArea_kureyon"), hitArea_moyamoya = child("hitArea_moyamoya");
-    ClipRef hitArea_album = child("hitArea_album");
-    ClipRef swipeHitArea_ojo = child("swipeHitArea_ojo"), swipeHitArea_shitsuji = child("swipeHitArea_shitsuji");
+    CHILD_CLIPS(button_room, button_kyoshitsu, openingAnim_1, openingAnim_2, openingAnim_3, openingAnim_3_white,
+                idle_op_back_1, idle_op_back_2, normal_ojo, idle_desk_ojo, idle_sketch_ojo, normal_osana,
+                idle_desk_osana, idle_sketch_osana, normal_warugaki1, normal_warugaki2, normal_robot, normal_blue,
+                normal_pink, normal_yellow_green, normal_moyamoya, idle_album, idle_book, anim_ojo_swipe_gayoshi,
+                anim_ojo_swipe_kureyon, anim_clear_1men, anim_op_2men, normal_sitsuji_2men, bad1Anim_ojo_normal,
+                bad1Anim_ojo_sketch, bad1Anim_ojo_niko, bad2Anim, bad3Anim, bad4Anim, clearAnim, hitArea_robot,
+                hitArea_sketch_book, hitArea_kureyon, hitArea_moyamoya, hitArea_album, swipeHitArea_ojo,
+                swipeHitArea_shitsuji)
 };
 
 }  // namespace

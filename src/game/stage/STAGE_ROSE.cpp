@@ -178,33 +178,12 @@ private:
     bool isJachuchiOn = false;  ///< The right tap runs.
     bool isKareEnd = false;     ///< The weeds have withered.
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef normal_blue = child("normal_blue");
-    ClipRef anim_blue_hatena = child("anim_blue_hatena");
-    ClipRef josozai = child("josozai");
-    ClipRef teruteru = child("teruteru");
-    ClipRef hose = child("hose");
-    ClipRef jaguchi_left = child("jaguchi_left");
-    ClipRef jaguchi_right = child("jaguchi_right");
+    CHILD_CLIPS(openingAnim, normal_blue, anim_blue_hatena, josozai, teruteru, hose, jaguchi_left, jaguchi_right)
     ClipRef water_on = jaguchi_right->child("water_on");
     ClipRef water_off = jaguchi_right->child("water_off");
-    ClipRef anim_jacuchi_pull_water = child("anim_jacuchi_pull_water");
-    ClipRef normal_zasso = child("normal_zasso");
-    ClipRef anim_zasso = child("anim_zasso");
-    ClipRef joro_empty = child("joro_empty");
-    ClipRef bad1Anim = child("bad1Anim");
-    ClipRef bad2Anim = child("bad2Anim");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef bad3_after = child("bad3_after");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef hitArea_josozai = child("hitArea_josozai");
-    ClipRef hitArea_teruteru = child("hitArea_teruteru");
-    ClipRef hitArea_jaguchi_left = child("hitArea_jaguchi_left");
-    ClipRef hitArea_joro_empty = child("hitArea_joro_empty");
-    ClipRef swipeHitArea_blue = child("swipeHitArea_blue");
-    ClipRef swipeHitArea_rose = child("swipeHitArea_rose");
-    ClipRef swipeHitArea_zasso = child("swipeHitArea_zasso");
-    ClipRef swipeHitArea_jaguchi_rigtht = child("swipeHitArea_jaguchi_rigtht");
+    CHILD_CLIPS(anim_jacuchi_pull_water, normal_zasso, anim_zasso, joro_empty, bad1Anim, bad2Anim, bad3Anim,
+                bad3_after, clearAnim, hitArea_josozai, hitArea_teruteru, hitArea_jaguchi_left, hitArea_joro_empty,
+                swipeHitArea_blue, swipeHitArea_rose, swipeHitArea_zasso, swipeHitArea_jaguchi_rigtht)
 };
 
 }  // namespace

@@ -10,8 +10,6 @@
 #include "game/stage/PuzzleStage.h"
 #include "game/stage/StageRegistry.h"
 #include "runtime/display/TextField.h"
-#include "runtime/Player.h"
-#include "runtime/host/Graphics.h"
 
 namespace game {
 
@@ -20,10 +18,10 @@ namespace {
 /// Fills each line of the box with whole phrases: a line breaks only at a space, which the break takes the place
 /// of, so the text keeps its length. Laid out from the whole text before it types, each letter comes up where it
 /// stays, and no word is split at the window's edge.
-std::string brokenAtSpaces(std::string_view line, const rt::TextBlock& block) {
+std::string brokenAtSpaces(std::string_view line, const rt::TextField& field) {
     using corvale::Utf8;
     const auto fits = [&](const std::u32string& part) {
-        return rt::host().graphics.layoutText(Utf8::encode(part), block.style, 0).width <= block.box->width;
+        return field.widthOf(Utf8::encode(part)) <= field.block().box->width;
     };
     std::u32string text = Utf8::decode(line);
     std::size_t lineStart = 0;
@@ -47,7 +45,7 @@ std::string brokenAtSpaces(std::string_view line, const rt::TextBlock& block) {
 class STAGE_RPG : public PuzzleStage {
 public:
     STAGE_RPG() : PuzzleStage("STAGE_RPG") {
-        for (auto& [name, field] : std::array<std::pair<const char*, ClipRef*>, 12>{{
+        for (auto& [name, field] : std::array<std::pair<const char*, ClipRef*>, 10>{{
                  {"hitArea_action_atack", &hitArea_action_atack},
                  {"hitArea_action_escape", &hitArea_action_escape},
                  {"hitArea_action_item", &hitArea_action_item},
@@ -58,8 +56,6 @@ public:
                  {"idle_cmd_item_icon", &idle_cmd_item_icon},
                  {"hitArea_maho_use", &hitArea_maho_use},
                  {"idle_cmd_maho_icon", &idle_cmd_maho_icon},
-                 {"hitArea_story", &hitArea_story},
-                 {"idle_cmd_story_icon", &idle_cmd_story_icon},
              }})
             declareField(name, *field);
         declareField("typeText", typeText);
@@ -148,10 +144,9 @@ private:
     }
 
     /// The message types on, and the cursors nod, before the frame's tap is looked at.
-    void play_loop() override {
+    void beforeTick() override {
         if (_step == STEP_GAME || _step == STEP_BAD || _step == STEP_CLEAR) typeWriter.playLoop();
         if (_step == STEP_GAME) bobCursors();
-        PuzzleStage::play_loop();
     }
 
     void _remove() override {
@@ -162,9 +157,8 @@ private:
     }
 
     /// A slide that ends in the hall brings back the window for what the hero holds.
-    void changeTileMoveFlg(int flg) override {
-        PuzzleStage::changeTileMoveFlg(flg);
-        if (flg == 0 && tile() == TILE_BATTLE && _step == STEP_GAME)
+    void onArrival() override {
+        if (tile() == TILE_BATTLE && _step == STEP_GAME)
             (blueSoubiFlg == SOUBI_TSUE ? idle_cmd_maho : idle_cmd_action)->show();
     }
 
@@ -293,13 +287,12 @@ private:
         normal_blue->hide();
         anim_blue_item_use->gotoAndStop(1);
         anim_blue_item_use->show();
-        isMoving = true;
         isBlueItemUseAnimPlaying = true;
         hideArrow(Arrow::Right);
-        watch(anim_blue_item_use, label("NEXT_MSG"), [this] {
+        actUntil(anim_blue_item_use, label("NEXT_MSG"), [this] {
             setNextText();
             anim_blue_item_use->gotoAndStop(anim_blue_item_use->currentFrame() + 1);
-            watch(anim_blue_item_use, lastFrame(), [this] { endPotionUse(); });
+            actUntil(anim_blue_item_use, lastFrame(), [this] { endPotionUse(); });
         });
     }
 
@@ -307,7 +300,6 @@ private:
         resetSymbol(anim_blue_item_use);
         hold(SOUBI_KUSURI);
         normal_blue->show();
-        isMoving = false;
         isBlueItemUseAnimPlaying = false;
         idle_cmd_comment->hide();
         idle_cmd_action->show();
@@ -319,16 +311,12 @@ private:
         hideAll({normal_gobrin_1, normal_gobrin_2, normal_warugaki_1, normal_warugaki_2, normal_poyapoya});
         playAnimationAllFromFirstFrame(anim_gobrin);
         playSE("SE_SASA");
-        isGobrinRemoveAnimPlaying = true;
         hideArrow(Arrow::Left);
         actUntil(anim_gobrin, label("GOBRIN_REMOVE"), [this] {
             isRemovedGobrin = true;
             showAll({removed_warugaki_1, removed_warugaki_2});
             showArrow(Arrow::Left);
-            watch(anim_gobrin, frameBeforeLast(), [this] {
-                resetSymbol(anim_gobrin);
-                isGobrinRemoveAnimPlaying = false;
-            });
+            watch(anim_gobrin, frameBeforeLast(), [this] { resetSymbol(anim_gobrin); });
         });
     }
 
@@ -337,7 +325,7 @@ private:
     void mySetText(std::string_view text) {
         idle_cmd_comment->show();
         typeText->setText("");
-        typeWriter.setText(brokenAtSpaces(text, typeText->block()), TEXT_COLOR, 1);
+        typeWriter.setText(brokenAtSpaces(text, *typeText), TEXT_COLOR, 1);
         playSE("SE_TYPING");
         ++textStackIdx;
     }
@@ -405,7 +393,6 @@ private:
     bool isGetTsue = false;
     bool isRemovedGobrin = false;
     bool isBlueItemUseAnimPlaying = false;
-    bool isGobrinRemoveAnimPlaying = false;
     corvale::TypeWriter typeWriter{true};
     std::vector<std::string> textStack;
     int textStackIdx = 0;
@@ -414,42 +401,17 @@ private:
     double cmd_action_icon_std_X = 0, cmd_item_icon_std_X = 0, cmd_maho_icon_std_X = 0;
     int cmd_icon_move_index = 0;
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef bad1Anim = child("bad1Anim");
-    ClipRef bad2Anim = child("bad2Anim");
-    ClipRef bad2Anim_no_tsue = child("bad2Anim_no_tsue");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef bad4Anim = child("bad4Anim");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef normal_ojo = child("normal_ojo");
-    ClipRef normal_blue = child("normal_blue");
-    ClipRef normal_yellow = child("normal_yellow");
-    ClipRef normal_pink = child("normal_pink");
-    ClipRef normal_green = child("normal_green");
-    ClipRef anim_blue_item_use = child("anim_blue_item_use");
-    ClipRef normal_gobrin_1 = child("normal_gobrin_1");
-    ClipRef normal_gobrin_2 = child("normal_gobrin_2");
-    ClipRef normal_poyapoya = child("normal_poyapoya");
-    ClipRef normal_warugaki_1 = child("normal_warugaki_1");
-    ClipRef normal_warugaki_2 = child("normal_warugaki_2");
-    ClipRef anim_gobrin = child("anim_gobrin");
-    ClipRef removed_warugaki_1 = child("removed_warugaki_1");
-    ClipRef removed_warugaki_2 = child("removed_warugaki_2");
-    ClipRef hitArea_kusuri = child("hitArea_kusuri");
-    ClipRef hitArea_tsue = child("hitArea_tsue");
-    ClipRef hitArea_sord = child("hitArea_sord");
-    ClipRef swipeHitArea_ojo = child("swipeHitArea_ojo");
-    ClipRef swipeHitArea_party = child("swipeHitArea_party");
-    ClipRef swipeHitArea_gobrins = child("swipeHitArea_gobrins");
-    ClipRef idle_cmd_action = child("idle_cmd_action");
-    ClipRef idle_cmd_item = child("idle_cmd_item");
-    ClipRef idle_cmd_maho = child("idle_cmd_maho");
-    ClipRef idle_cmd_comment = child("idle_cmd_comment");
+    CHILD_CLIPS(openingAnim, bad1Anim, bad2Anim, bad2Anim_no_tsue, bad3Anim, bad4Anim, clearAnim, normal_ojo,
+                normal_blue, normal_yellow, normal_pink, normal_green, anim_blue_item_use, normal_gobrin_1,
+                normal_gobrin_2, normal_poyapoya, normal_warugaki_1, normal_warugaki_2, anim_gobrin,
+                removed_warugaki_1, removed_warugaki_2, hitArea_kusuri, hitArea_tsue, hitArea_sord, swipeHitArea_ojo,
+                swipeHitArea_party, swipeHitArea_gobrins, idle_cmd_action, idle_cmd_item, idle_cmd_maho,
+                idle_cmd_comment)
 
     // Linked from the windows' children.
     ClipRef hitArea_action_atack, hitArea_action_escape, hitArea_action_item, idle_cmd_action_icon;
     ClipRef idle_action_window, hitArea_item_use, hitArea_item_back, idle_cmd_item_icon;
-    ClipRef hitArea_maho_use, idle_cmd_maho_icon, hitArea_story, idle_cmd_story_icon;
+    ClipRef hitArea_maho_use, idle_cmd_maho_icon;
     rt::Ref<rt::TextField> typeText;
 };
 

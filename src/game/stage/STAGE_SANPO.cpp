@@ -185,40 +185,11 @@ private:
 
     bool isGetDenchi = false;
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef bad1Anim = child("bad1Anim");
-    ClipRef bad2Anim = child("bad2Anim");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef bad4Anim = child("bad4Anim");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef bad1_after = child("bad1_after");
-    ClipRef bad2_after = child("bad2_after");
-    ClipRef bad3_after = child("bad3_after");
-    ClipRef bad4_after = child("bad4_after");
-    ClipRef clear_after = child("clear_after");
-    ClipRef back_after_bad1 = child("back_after_bad1");
-    ClipRef back_after_bad2 = child("back_after_bad2");
-    ClipRef back_after_bad3 = child("back_after_bad3");
-    ClipRef back_after_bad4 = child("back_after_bad4");
-    ClipRef back_after_clear = child("back_after_clear");
-    ClipRef rain_after = child("rain_after");
-    ClipRef window = child("window");
-    ClipRef normal_dog = child("normal_dog");
-    ClipRef normal_blue = child("normal_blue");
-    ClipRef normal_ojo = child("normal_ojo");
-    ClipRef anim_blue_hatena = child("anim_blue_hatena");
-    ClipRef shelf = child("shelf");
-    ClipRef tv_monitor = child("tv_monitor");
-    ClipRef tv_frame = child("tv_frame");
-    ClipRef item_rimocon = child("item_rimocon");
-    ClipRef hitArea_dog = child("hitArea_dog");
-    ClipRef hitArea_ojo = child("hitArea_ojo");
-    ClipRef hitArea_tv = child("hitArea_tv");
-    ClipRef hitArea_shelf = child("hitArea_shelf");
-    ClipRef hitArea_rimocon = child("hitArea_rimocon");
-    ClipRef swipeHitArea_blue = child("swipeHitArea_blue");
-    ClipRef swipeHitArea_ojo = child("swipeHitArea_ojo");
-    ClipRef swipeHitArea_tv = child("swipeHitArea_tv");
+    CHILD_CLIPS(openingAnim, bad1Anim, bad2Anim, bad3Anim, bad4Anim, clearAnim, bad1_after, bad2_after, bad3_after,
+                bad4_after, clear_after, back_after_bad1, back_after_bad2, back_after_bad3, back_after_bad4,
+                back_after_clear, rain_after, window, normal_dog, normal_blue, normal_ojo, anim_blue_hatena, shelf,
+                tv_monitor, tv_frame, item_rimocon, hitArea_dog, hitArea_ojo, hitArea_tv, hitArea_shelf,
+                hitArea_rimocon, swipeHitArea_blue, swipeHitArea_ojo, swipeHitArea_tv)
 };
 
 }  // namespace

@@ -181,42 +181,12 @@ private:
     bool isMadeLiquidMienakunaru = false;  ///< Set at the pour, before the beaker has turned.
     bool isOsanaRemoved = false;
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef bad1Anim = child("bad1Anim");
-    ClipRef bad2Anim = child("bad2Anim");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef bad4Anim = child("bad4Anim");
-    ClipRef bad5Anim = child("bad5Anim");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef bad1Anim_no_osana = child("bad1Anim_no_osana");
-    ClipRef bad2Anim_no_osana = child("bad2Anim_no_osana");
-    ClipRef anim_beaker = child("anim_beaker");
-    ClipRef anim_osana_drink = child("anim_osana_drink");
-    ClipRef zoom_book = child("zoom_book");
-    ClipRef normal_ojo = child("normal_ojo");
-    ClipRef normal_blue = child("normal_blue");
-    ClipRef normal_osana = child("normal_osana");
-    ClipRef normal_teacher = child("normal_teacher");
-    ClipRef normal_beekar = child("normal_beekar");
-    ClipRef match = child("match");
-    ClipRef door = child("door");
-    ClipRef desk = child("desk");
-    ClipRef lamp_ojo = child("lamp_ojo");
-    ClipRef lamp_osana = child("lamp_osana");
-    ClipRef book = child("book");
-    ClipRef item_liquid_ok = child("item_liquid_ok");
-    ClipRef item_liquid_ng = child("item_liquid_ng");
-    ClipRef item_liquid_wakagaeru = child("item_liquid_wakagaeru");
-    ClipRef hitArea_match = child("hitArea_match");
-    ClipRef hitArea_door = child("hitArea_door");
-    ClipRef hitArea_liquid_ok = child("hitArea_liquid_ok");
-    ClipRef hitArea_liquid_ng = child("hitArea_liquid_ng");
-    ClipRef hitArea_liquid_wakagaeru = child("hitArea_liquid_wakagaeru");
-    ClipRef hitArea_zoom = child("hitArea_zoom");
-    ClipRef hitArea_back = child("hitArea_back");
-    ClipRef swipeHitArea_osana = child("swipeHitArea_osana");
-    ClipRef swipeHitArea_blue = child("swipeHitArea_blue");
-    ClipRef swipeHitArea_ojo = child("swipeHitArea_ojo");
+    CHILD_CLIPS(openingAnim, bad1Anim, bad2Anim, bad3Anim, bad4Anim, bad5Anim, clearAnim, bad1Anim_no_osana,
+                bad2Anim_no_osana, anim_beaker, anim_osana_drink, zoom_book, normal_ojo, normal_blue, normal_osana,
+                normal_teacher, normal_beekar, match, door, desk, lamp_ojo, lamp_osana, book, item_liquid_ok,
+                item_liquid_ng, item_liquid_wakagaeru, hitArea_match, hitArea_door, hitArea_liquid_ok,
+                hitArea_liquid_ng, hitArea_liquid_wakagaeru, hitArea_zoom, hitArea_back, swipeHitArea_osana,
+                swipeHitArea_blue, swipeHitArea_ojo)
 
     // The zoom clip rests on frame 1 again once it has closed.
     Zoom& bookZoom = addZoom({zoom_book, hitArea_back}, [this] { gotoFrame(book, BOOK_SHUT); });

@@ -232,35 +232,22 @@ private:
         }
     }
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef fade = child("fade");
+    CHILD_CLIPS(openingAnim, fade)
     // Blue
-    ClipRef idle_haikei_1 = child("idle_haikei_1"), idle_blue_1men = child("idle_blue_1men");
-    ClipRef idle_ojo_1men = child("idle_ojo_1men"), idle_danboru1 = child("idle_danboru1");
-    ClipRef idle_danboru2 = child("idle_danboru2"), idle_danboru3 = child("idle_danboru3");
-    ClipRef clearAnim_1men = child("clearAnim_1men"), swipeHitArea_ojo_1men = child("swipeHitArea_ojo_1men");
+    CHILD_CLIPS(idle_haikei_1, idle_blue_1men, idle_ojo_1men, idle_danboru1, idle_danboru2, idle_danboru3,
+                clearAnim_1men, swipeHitArea_ojo_1men)
     // Pink
-    ClipRef op_pink_2men = child("op_pink_2men"), idle_pink_2men = child("idle_pink_2men");
-    ClipRef idle_ojo_2men = child("idle_ojo_2men"), idle_haikei_2 = child("idle_haikei_2");
-    ClipRef idle_switch_light = child("idle_switch_light"), idle_key = child("idle_key");
-    ClipRef idle_takarabako = child("idle_takarabako"), clearAnim_2men = child("clearAnim_2men");
-    ClipRef hitArea_switch_light = child("hitArea_switch_light"), hitArea_key = child("hitArea_key");
-    ClipRef hitArea_takarabako = child("hitArea_takarabako");
-    ClipRef swipeHitArea_takarabako = child("swipeHitArea_takarabako");
-    ClipRef swipeHitArea_ojo_2men = child("swipeHitArea_ojo_2men");
+    CHILD_CLIPS(op_pink_2men, idle_pink_2men, idle_ojo_2men, idle_haikei_2, idle_switch_light, idle_key,
+                idle_takarabako, clearAnim_2men, hitArea_switch_light, hitArea_key, hitArea_takarabako,
+                swipeHitArea_takarabako, swipeHitArea_ojo_2men)
     // Yellow
-    ClipRef op_yellow_3men = child("op_yellow_3men"), idle_yellow_3men = child("idle_yellow_3men");
-    ClipRef idle_haikei_3 = child("idle_haikei_3"), idle_ojo_3men = child("idle_ojo_3men");
-    ClipRef clearAnim_3men = child("clearAnim_3men"), hitArea_bag = child("hitArea_bag");
-    ClipRef swipeHitArea_ojo_3men = child("swipeHitArea_ojo_3men");
+    CHILD_CLIPS(op_yellow_3men, idle_yellow_3men, idle_haikei_3, idle_ojo_3men, clearAnim_3men, hitArea_bag,
+                swipeHitArea_ojo_3men)
     // Green
-    ClipRef op_green_4men = child("op_green_4men"), idle_green_4men = child("idle_green_4men");
-    ClipRef idle_ojo_4men = child("idle_ojo_4men"), idle_hankachi = child("idle_hankachi");
-    ClipRef idle_eda = child("idle_eda"), idle_haikei_4 = child("idle_haikei_4"), idle_glass = child("idle_glass");
-    ClipRef clearAnim_4men = child("clearAnim_4men"), hitArea_eda = child("hitArea_eda");
-    ClipRef hitArea_glass = child("hitArea_glass"), swipeHitArea_hankachi = child("swipeHitArea_hankachi");
+    CHILD_CLIPS(op_green_4men, idle_green_4men, idle_ojo_4men, idle_hankachi, idle_eda, idle_haikei_4, idle_glass,
+                clearAnim_4men, hitArea_eda, hitArea_glass, swipeHitArea_hankachi)
     // Today
-    ClipRef clear_after = child("clear_after"), idle_back_after = child("idle_back_after");
+    CHILD_CLIPS(clear_after, idle_back_after)
 
     bool isLightOn = false;
     bool isGetBansoko = false;

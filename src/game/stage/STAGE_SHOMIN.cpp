@@ -9,12 +9,12 @@ namespace {
 /// foam in the kitchen sink hides the tongs with which she can eat her chips without greasy fingers.
 class STAGE_SHOMIN : public PuzzleStage {
 public:
-    STAGE_SHOMIN() : PuzzleStage("STAGE_SHOMIN") {}
+    /// A retry from the checkpoint starts in the living room.
+    STAGE_SHOMIN() : PuzzleStage("STAGE_SHOMIN", {.retryTile = StageQuirks::AtCheckpoint{1, 1}}) {}
 
     /// A slide that ends in the kitchen is the checkpoint: she is in the kotatsu by then.
-    void changeTileMoveFlg(int flg) override {
-        PuzzleStage::changeTileMoveFlg(flg);
-        if (flg == 0 && tile() == TILE_KITCHEN) setCheckpoint(1);
+    void onArrival() override {
+        if (tile() == TILE_KITCHEN) setCheckpoint(1);
     }
 
 private:
@@ -158,17 +158,10 @@ private:
     void answerIntercom() {
         hideAll({hitArea_inter_phone, idle_inter_phone});
         playSE("SE_INTER_PHONE");
-        isMoving = true;
         hideArrow(Arrow::Right);
-        playAnimationAllFromFirstFrame(anim_inter_phone);
-        watch(anim_inter_phone, lastFrame(), [this] {
-            resetSymbol(anim_inter_phone);
+        runAction(anim_inter_phone, {}, [this] {
             normal_osana_moved->show();
-            gotoRightScreen();
-            afterSlideTo(TILE_LIVING_ROOM, [this] {
-                isMoving = false;
-                gotoBad(BAD_INTERCOM);
-            });
+            slideTo(TILE_LIVING_ROOM, [this] { gotoBad(BAD_INTERCOM); });
         });
     }
 
@@ -204,8 +197,7 @@ private:
             resetSymbol(clearAnim1);
             clearAnim2->show();
             hideAll({idle_kotatsu, idle_poteto, normal_ojo_moved, normal_blue_moved, normal_osana_moved});
-            gotoRightScreen();
-            afterSlideTo(TILE_LIVING_ROOM, [this] { playAndAwait(clearAnim2, lastFrame(), reportAfter(seconds(1))); });
+            slideTo(TILE_LIVING_ROOM, [this] { playAndAwait(clearAnim2, lastFrame(), reportAfter(seconds(1))); });
         });
     }
 
@@ -214,46 +206,15 @@ private:
     bool isRemovedCat = false;      ///< The cat has left the kotatsu.
     bool isKotatsuCleared = false;  ///< The lady is in the kotatsu.
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef bad1Anim = child("bad1Anim");
+    CHILD_CLIPS(openingAnim, bad1Anim)
     ClipRef bad1_kotatsu_cat = bad1Anim->child("kotatsu_cat");
     ClipRef bad1_kotatsu_nothing = bad1Anim->child("kotatsu_nothing");
-    ClipRef bad2Anim = child("bad2Anim");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef bad4Anim = child("bad4Anim");
-    ClipRef clearAnim1 = child("clearAnim1");
-    ClipRef clearAnim2 = child("clearAnim2");
-    ClipRef normal_ojo = child("normal_ojo");
-    ClipRef normal_blue = child("normal_blue");
-    ClipRef normal_osana = child("normal_osana");
-    ClipRef normal_ojo_moved = child("normal_ojo_moved");
-    ClipRef normal_blue_moved = child("normal_blue_moved");
-    ClipRef normal_osana_moved = child("normal_osana_moved");
-    ClipRef normal_warugaki_1 = child("normal_warugaki_1");
-    ClipRef normal_warugaki_2 = child("normal_warugaki_2");
-    ClipRef idle_kotatsu = child("idle_kotatsu");
-    ClipRef anim_kotasu_nekojara = child("anim_kotasu_nekojara");
-    ClipRef anim_kotasu_clear = child("anim_kotasu_clear");
-    ClipRef idle_window = child("idle_window");
-    ClipRef idle_phone = child("idle_phone");
-    ClipRef idle_nekojara = child("idle_nekojara");
-    ClipRef idle_poteto = child("idle_poteto");
-    ClipRef idle_jaguchi = child("idle_jaguchi");
-    ClipRef idle_sink = child("idle_sink");
-    ClipRef idle_awa = child("idle_awa");
-    ClipRef idle_tong = child("idle_tong");
-    ClipRef anim_jaguchi = child("anim_jaguchi");
-    ClipRef idle_inter_phone = child("idle_inter_phone");
-    ClipRef anim_inter_phone = child("anim_inter_phone");
-    ClipRef hitArea_kotatsu = child("hitArea_kotatsu");
-    ClipRef hitArea_nekojara = child("hitArea_nekojara");
-    ClipRef hitArea_phone = child("hitArea_phone");
-    ClipRef hitArea_poteto = child("hitArea_poteto");
-    ClipRef hitArea_jaguchi = child("hitArea_jaguchi");
-    ClipRef hitArea_inter_phone = child("hitArea_inter_phone");
-    ClipRef hitArea_tong = child("hitArea_tong");
-    ClipRef swipeHitArea_cat = child("swipeHitArea_cat");
-    ClipRef swipeHitArea_osana_moved = child("swipeHitArea_osana_moved");
+    CHILD_CLIPS(bad2Anim, bad3Anim, bad4Anim, clearAnim1, clearAnim2, normal_ojo, normal_blue, normal_osana,
+                normal_ojo_moved, normal_blue_moved, normal_osana_moved, normal_warugaki_1, normal_warugaki_2,
+                idle_kotatsu, anim_kotasu_nekojara, anim_kotasu_clear, idle_window, idle_phone, idle_nekojara,
+                idle_poteto, idle_jaguchi, idle_sink, idle_awa, idle_tong, anim_jaguchi, idle_inter_phone,
+                anim_inter_phone, hitArea_kotatsu, hitArea_nekojara, hitArea_phone, hitArea_poteto, hitArea_jaguchi,
+                hitArea_inter_phone, hitArea_tong, swipeHitArea_cat, swipeHitArea_osana_moved)
 };
 
 }  // namespace

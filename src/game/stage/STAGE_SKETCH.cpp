@@ -187,47 +187,20 @@ private:
     int daishaTapCnt = 0;
     bool isMovableRoka = false;  ///< The picture is down.
 
-    ClipRef normal_ojo = child("normal_ojo");
-    ClipRef normal_blue = child("normal_blue");
-    ClipRef normal_yellow = child("normal_yellow");
-    ClipRef anim_yellow = child("anim_yellow");
-    ClipRef after_yellow = child("after_yellow");
-    ClipRef idle_picture = child("idle_picture");
-    ClipRef anim_picture = child("anim_picture");
-    ClipRef idle_himo_blue = child("idle_himo_blue");
-    ClipRef idle_himo_bad = child("idle_himo_bad");
-    ClipRef idle_daisha = child("idle_daisha");
+    CHILD_CLIPS(normal_ojo, normal_blue, normal_yellow, anim_yellow, after_yellow, idle_picture, anim_picture,
+                idle_himo_blue, idle_himo_bad, idle_daisha)
     ClipRef idle_daisha_chokoku1 = child("idle_daisha.chokoku1");
     ClipRef idle_daisha_chokoku2 = child("idle_daisha.chokoku2");
-    ClipRef idle_chokoku1 = child("idle_chokoku1");
-    ClipRef idle_chokoku2 = child("idle_chokoku2");
-    ClipRef idle_kureyon = child("idle_kureyon");
-    ClipRef idle_table = child("idle_table");
-    ClipRef idle_chair = child("idle_chair");
-    ClipRef idle_wall = child("idle_wall");
-    ClipRef idle_floor = child("idle_floor");
-    ClipRef idle_hole = child("idle_hole");
-    ClipRef idle_door = child("idle_door");
-    ClipRef bad1Anim_mae = child("bad1Anim_mae");
-    ClipRef bad1Anim_ushiro = child("bad1Anim_ushiro");
-    ClipRef bad2Anim = child("bad2Anim");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef bad4Anim = child("bad4Anim");
+    CHILD_CLIPS(idle_chokoku1, idle_chokoku2, idle_kureyon, idle_table, idle_chair, idle_wall, idle_floor, idle_hole,
+                idle_door, bad1Anim_mae, bad1Anim_ushiro, bad2Anim, bad3Anim, bad4Anim)
     ClipRef bad4Anim_himo = child("bad4Anim.himo");
-    ClipRef clearAnim = child("clearAnim");
+    CHILD_CLIPS(clearAnim)
     ClipRef bad2Anim_himoDummy = child("bad2Anim.himoDummy");
     ClipRef bad2Anim_pictureDummy = child("bad2Anim.pictureDummy");
     ClipRef clearAnim_himoDummy = child("clearAnim.himoDummy");
     ClipRef clearAnim_pictureDummy = child("clearAnim.pictureDummy");
-    ClipRef button_room = child("button_room");
-    ClipRef button_roka = child("button_roka");
-    ClipRef hitArea_ojo = child("hitArea_ojo");
-    ClipRef hitArea_picture = child("hitArea_picture");
-    ClipRef hitArea_daisha = child("hitArea_daisha");
-    ClipRef hitArea_himo_bad = child("hitArea_himo_bad");
-    ClipRef hitArea_blue_mae = child("hitArea_blue_mae");
-    ClipRef hitArea_blue_ushiro = child("hitArea_blue_ushiro");
-    ClipRef swipeHitArea_yellow = child("swipeHitArea_yellow");
+    CHILD_CLIPS(button_room, button_roka, hitArea_ojo, hitArea_picture, hitArea_daisha, hitArea_himo_bad,
+                hitArea_blue_mae, hitArea_blue_ushiro, swipeHitArea_yellow)
 };
 
 }  // namespace

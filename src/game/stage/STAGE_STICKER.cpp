@@ -97,23 +97,9 @@ private:
 
     bool isRemovedWarugaki = false;
 
-    ClipRef normal_ojo = child("normal_ojo");
-    ClipRef normal_osana = child("normal_osana");
-    ClipRef normal_warugaki = child("normal_warugaki");
-    ClipRef normal_cartain = child("normal_cartain");
-    ClipRef desk = child("desk");
-    ClipRef anim_print = child("anim_print");
-    ClipRef anim_warugaki_remove = child("anim_warugaki_remove");
-    ClipRef bad1Anim = child("bad1Anim");
-    ClipRef bad2Anim = child("bad2Anim");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef hitArea_ojo = child("hitArea_ojo");
-    ClipRef hitArea_osana = child("hitArea_osana");
-    ClipRef hitArea_print = child("hitArea_print");
-    ClipRef hitArea_cartain = child("hitArea_cartain");
-    ClipRef swipeHitArea_warugaki = child("swipeHitArea_warugaki");
-    ClipRef swipeHitArea_osana = child("swipeHitArea_osana");
+    CHILD_CLIPS(normal_ojo, normal_osana, normal_warugaki, normal_cartain, desk, anim_print, anim_warugaki_remove,
+                bad1Anim, bad2Anim, bad3Anim, clearAnim, hitArea_ojo, hitArea_osana, hitArea_print, hitArea_cartain,
+                swipeHitArea_warugaki, swipeHitArea_osana)
 };
 
 }  // namespace

@@ -85,8 +85,7 @@ private:
         hideAll({openingAnim, op_yellow});
         showAll({moji, kyotaku, nisshi});
         restartAll({normal_teacher, normal_yellow, normal_ojo, normal_osana, mob});
-        moveToArea(AREA_ROKA);
-        showAreaButtons();
+        enterArea(AREA_ROKA);
         beginPlay();
     }
 
@@ -147,8 +146,7 @@ private:
         hideAll({hitArea_zoom, hitArea_zoom_poster});
         playSE("SE_PAPER");
         holdAction(zoom_anim_poster_get, {zoom_desk}, [this] {
-            isMoving = true;  // until the notice has closed
-            getItem(ITEM_POSTER);
+            getItemUnderLock(ITEM_POSTER);
             isGetPoster = true;
         });
     }
@@ -158,7 +156,6 @@ private:
         if (itemNo != ITEM_POSTER) return;
         zoom_anim_poster_get->hide();
         zoom_desk->show();
-        isMoving = false;
         if (!isMachFrame(zoom_desk, "OPEN_END")) return;
         hideAll({closeBtn, fusen, siryo, poster});
         deskZoom.close();
@@ -167,13 +164,11 @@ private:
     void takeOutDumbbell() {
         playSE("SE_CHAR_TAP");
         hideAll({hitArea_yellow, normal_yellow});
-        dimButton(button_kyoshitsu, true);
         runAction(anim_yellow_tap, {}, [this] {
             restartAll({normal_yellow_dumbbell});
-            dimButton(button_kyoshitsu, false);
             hasDumbbell = true;
             teeterWhenReady();
-        });
+        }, {.dims = button_kyoshitsu});
     }
 
     bool onDrop(const Drop& drop) override {
@@ -182,13 +177,11 @@ private:
             return false;
         swipeHitArea_poster->hide();
         normal_yellow->gotoAndPlay("WELCOMED");  // no more wondering whether he is welcome
-        dimButton(button_kyoshitsu, true);
         playSE("SE_PAPER");
-        holdAction(anim_poster_setting, {}, [this] {
-            dimButton(button_kyoshitsu, false);
+        runAction(anim_poster_setting, {}, [this] {
             isSetClearPoster = true;
             teeterWhenReady();
-        });
+        }, {.rest = Action::Rest::OnLastFrame, .dims = button_kyoshitsu});
         return true;
     }
 
@@ -199,7 +192,6 @@ private:
 
     /// What every ending does first: he leaves his place to the ending's clip.
     void beginEnding() {
-        isMoving = true;
         hideAll({button_roka, button_kyoshitsu});
         yellowFrame = normal_yellow_dumbbell->currentFrame();
         normal_yellow_dumbbell->stop();
@@ -255,52 +247,17 @@ private:
                            .onUncovered = [this] { wait(seconds(4), [this] { report(); }); }});
     }
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef op_yellow = child("op_yellow");
-    ClipRef bad1Anim = child("bad1Anim");
-    ClipRef bad2Anim = child("bad2Anim");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef bad4Anim = child("bad4Anim");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef bad1Anim_dummbell = child("bad1Anim_dummbell");
-    ClipRef bad2Anim_dummbell = child("bad2Anim_dummbell");
-    ClipRef bad4Anim_dummbell = child("bad4Anim_dummbell");
-    ClipRef bad2_after = child("bad2_after");
-    ClipRef clear_after = child("clear_after");
-    ClipRef back_after = child("back_after");
-    ClipRef fade = child("fade");
-    ClipRef zoom_desk = child("zoom_desk");
+    CHILD_CLIPS(openingAnim, op_yellow, bad1Anim, bad2Anim, bad3Anim, bad4Anim, clearAnim, bad1Anim_dummbell,
+                bad2Anim_dummbell, bad4Anim_dummbell, bad2_after, clear_after, back_after, fade, zoom_desk)
     ClipRef closeBtn = zoom_desk->child("mc.closeBtn");
     ClipRef fusen = zoom_desk->child("mc.fusen");
     ClipRef siryo = zoom_desk->child("mc.siryo");
     ClipRef poster = zoom_desk->child("mc.poster");
-    ClipRef zoom_anim_poster_get = child("zoom_anim_poster_get");
-    ClipRef normal_teacher = child("normal_teacher");
-    ClipRef normal_ojo = child("normal_ojo");
-    ClipRef normal_osana = child("normal_osana");
-    ClipRef mob = child("mob");
-    ClipRef moji = child("moji");
-    ClipRef kyotaku = child("kyotaku");
-    ClipRef nisshi = child("nisshi");
-    ClipRef normal_yellow = child("normal_yellow");
-    ClipRef anim_yellow_tap = child("anim_yellow_tap");
-    ClipRef normal_yellow_dumbbell = child("normal_yellow_dumbbell");
-    ClipRef door = child("door");
-    ClipRef door_teacher = child("door_teacher");
-    ClipRef kabin = child("kabin");
-    ClipRef poster_bad = child("poster_bad");
-    ClipRef anim_poster_setting = child("anim_poster_setting");
-    ClipRef hitArea_door = child("hitArea_door");
-    ClipRef hitArea_bad_poster = child("hitArea_bad_poster");
-    ClipRef hitArea_kabin = child("hitArea_kabin");
-    ClipRef hitArea_yellow = child("hitArea_yellow");
-    ClipRef hitArea_zoom = child("hitArea_zoom");
-    ClipRef hitArea_back = child("hitArea_back");
-    ClipRef hitArea_zoom_poster = child("hitArea_zoom_poster");
-    ClipRef hitArea_zoom_fusen = child("hitArea_zoom_fusen");
-    ClipRef swipeHitArea_poster = child("swipeHitArea_poster");
-    ClipRef button_roka = child("button_roka");
-    ClipRef button_kyoshitsu = child("button_kyoshitsu");
+    CHILD_CLIPS(zoom_anim_poster_get, normal_teacher, normal_ojo, normal_osana, mob, moji, kyotaku, nisshi,
+                normal_yellow, anim_yellow_tap, normal_yellow_dumbbell, door, door_teacher, kabin, poster_bad,
+                anim_poster_setting, hitArea_door, hitArea_bad_poster, hitArea_kabin, hitArea_yellow, hitArea_zoom,
+                hitArea_back, hitArea_zoom_poster, hitArea_zoom_fusen, swipeHitArea_poster, button_roka,
+                button_kyoshitsu)
 
     Zoom& deskZoom = addZoom({zoom_desk, hitArea_back, {hitArea_zoom_poster, hitArea_zoom_fusen}, {},
                               /*closedByBack=*/true},

@@ -16,6 +16,11 @@ class STAGE_TRAIN : public PuzzleStage {
 public:
     STAGE_TRAIN() : PuzzleStage("STAGE_TRAIN") {}
 
+    /// The button shows the leg that it starts: the first two alike, the last its own.
+    int startButtonFrame() const override {
+        return checkpoint() == LEG_DESTINATION ? START_BTN_LAST_LEG : START_BTN_FIRST_LEGS;
+    }
+
 private:
     enum Key {
         EVENT_MASK_TAP = 1,
@@ -34,6 +39,7 @@ private:
     enum Item { ITEM_EYE_MASK = 1, ITEM_MEGANE, ITEM_KIPPU };
     /// The legs of the ride, kept as the checkpoint.
     enum Leg { LEG_GLASSES_OUT = 1, LEG_NEXT_CAR = 2, LEG_DESTINATION = 3 };
+    enum StartButton { START_BTN_FIRST_LEGS = 4, START_BTN_LAST_LEG };
     enum Screen { SCREEN_CAR = 1, SCREEN_NEXT_CAR = 2 };
     /// Variants of the figures and frames of the board at the door.
     enum { PLAIN = 1, WITH_ITEM = 2, TICKET_HANDED = 3 };
@@ -323,8 +329,8 @@ private:
         restartAll({normal_oba_sit});
         gotoFrame(idle_door_keijiban, LEG_DESTINATION);
         showAll({hitArea_oba, hitArea_ticket});
-        if (startBtn) gotoFrame(startBtn, 5);
         setCheckpoint(LEG_DESTINATION);
+        if (startBtn) gotoFrame(startBtn, startButtonFrame());
     }
 
     // Endings
@@ -389,62 +395,19 @@ private:
         playClear(clearAnim, labelOrLastFrame(), reportAfter(seconds(1)));
     }
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef normal_ojo = child("normal_ojo");
-    ClipRef normal_blue = child("normal_blue");
-    ClipRef normal_yanki = child("normal_yanki");
-    ClipRef normal_mob_mask = child("normal_mob_mask");
-    ClipRef normal_mob_stand = child("normal_mob_stand");
-    ClipRef normal_mob1 = child("normal_mob1");
-    ClipRef normal_mob2 = child("normal_mob2");
-    ClipRef normal_mob3 = child("normal_mob3");
-    ClipRef normal_boy = child("normal_boy");
-    ClipRef anim_boy_move = child("anim_boy_move");
-    ClipRef idle_window_blind = child("idle_window_blind");
-    ClipRef idle_window_frame = child("idle_window_frame");
-    ClipRef idle_window_hundle = child("idle_window_hundle");
-    ClipRef anim_window_open = child("anim_window_open");
-    ClipRef idle_door_opened = child("idle_door_opened");
-    ClipRef idle_door_closed = child("idle_door_closed");
-    ClipRef idle_door_frame = child("idle_door_frame");
-    ClipRef idle_door_keijiban = child("idle_door_keijiban");
-    ClipRef normal_oba = child("normal_oba");
-    ClipRef normal_oba_sit = child("normal_oba_sit");
-    ClipRef zoom_poster = child("zoom_poster");
-    ClipRef zoom_anim_get_megane = child("zoom_anim_get_megane");
-    ClipRef clearAnim_1men = child("clearAnim_1men");
-    ClipRef clearHaikei_1men = child("clearHaikei_1men");
-    ClipRef clearAnim_2men = child("clearAnim_2men");
-    ClipRef clearHaikei_2men = child("clearHaikei_2men");
-    ClipRef bad1Anim = child("bad1Anim");
-    ClipRef bad2Anim = child("bad2Anim");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef bad5Anim = child("bad5Anim");
-    ClipRef clearAnim = child("clearAnim");
+    CHILD_CLIPS(openingAnim, normal_ojo, normal_blue, normal_yanki, normal_mob_mask, normal_mob_stand, normal_mob1,
+                normal_mob2, normal_mob3, normal_boy, anim_boy_move, idle_window_blind, idle_window_frame,
+                idle_window_hundle, anim_window_open, idle_door_opened, idle_door_closed, idle_door_frame,
+                idle_door_keijiban, normal_oba, normal_oba_sit, zoom_poster, zoom_anim_get_megane, clearAnim_1men,
+                clearHaikei_1men, clearAnim_2men, clearHaikei_2men, bad1Anim, bad2Anim, bad3Anim, bad5Anim, clearAnim)
     ClipRef blue_has_ticket = child("bad5Anim.blue_has_ticket");
     ClipRef blue_no_ticket = child("bad5Anim.blue_no_ticket");
     ClipRef ojo_has_ticket = child("bad5Anim.ojo_has_ticket");
     ClipRef ojo_no_ticket = child("bad5Anim.ojo_no_ticket");
-    ClipRef bad4Anim_blue_has_ticket = child("bad4Anim_blue_has_ticket");
-    ClipRef bad4Anim_blue_no_ticket = child("bad4Anim_blue_no_ticket");
-    ClipRef bad4Anim_ojo_has_ticket = child("bad4Anim_ojo_has_ticket");
-    ClipRef bad4Anim_ojo_no_ticket = child("bad4Anim_ojo_no_ticket");
-    ClipRef badHaikei_1men = child("badHaikei_1men");
-    ClipRef badHaikei_2men = child("badHaikei_2men");
-    ClipRef hitArea_mask = child("hitArea_mask");
-    ClipRef hitArea_mob1 = child("hitArea_mob1");
-    ClipRef hitArea_mob2 = child("hitArea_mob2");
-    ClipRef hitArea_mob3 = child("hitArea_mob3");
-    ClipRef hitArea_window_blind = child("hitArea_window_blind");
-    ClipRef hitArea_ticket = child("hitArea_ticket");
-    ClipRef hitArea_oba = child("hitArea_oba");
-    ClipRef hitArea_back = child("hitArea_back");
-    ClipRef hitArea_zoom = child("hitArea_zoom");
-    ClipRef hitArea_zoomed_btn1 = child("hitArea_zoomed_btn1");
-    ClipRef hitArea_zoomed_btn2 = child("hitArea_zoomed_btn2");
-    ClipRef hitArea_zoomed_btn3 = child("hitArea_zoomed_btn3");
-    ClipRef swipeHitArea_yanki = child("swipeHitArea_yanki");
-    ClipRef swipeHitArea_ojo = child("swipeHitArea_ojo");
+    CHILD_CLIPS(bad4Anim_blue_has_ticket, bad4Anim_blue_no_ticket, bad4Anim_ojo_has_ticket, bad4Anim_ojo_no_ticket,
+                badHaikei_1men, badHaikei_2men, hitArea_mask, hitArea_mob1, hitArea_mob2, hitArea_mob3,
+                hitArea_window_blind, hitArea_ticket, hitArea_oba, hitArea_back, hitArea_zoom, hitArea_zoomed_btn1,
+                hitArea_zoomed_btn2, hitArea_zoomed_btn3, swipeHitArea_yanki, swipeHitArea_ojo)
 
     Zoom& poster = addZoom({zoom_poster, hitArea_back, {hitArea_zoomed_btn1, hitArea_zoomed_btn2, hitArea_zoomed_btn3},
                             {}, /*closedByBack=*/true},

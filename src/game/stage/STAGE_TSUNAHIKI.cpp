@@ -115,7 +115,7 @@ private:
     bool isSetDumbbell = false;  ///< The blue butler holds the dumbbell, and is a strongman.
     bool isTapMekuri = false;    ///< The programme shows the parents' event.
 
-    ClipRef stageAnim = child("stageAnim");
+    CHILD_CLIPS(stageAnim)
     ClipRef openingAnim = child("stageAnim.openingAnim");
     ClipRef bad1Anim = child("stageAnim.bad1Anim");
     ClipRef bad1Anim_macho = child("stageAnim.bad1Anim_macho");

@@ -22,9 +22,7 @@ public:
         tutoDelayCnt = TUTODLY_TAP + 1;
     }
 
-    bool isBusy() const override {
-        return PuzzleStage::isBusy() || isPlayingAnimation(tutorial1MC) || tutoSet->isPlaying();
-    }
+    bool keepsBusy() const override { return isPlayingAnimation(tutorial1MC) || tutoSet->isPlaying(); }
 
 private:
     enum Key { EVENT_EDA_TAP = 1, EVENT_HAT_TAP, EVENT_TUTORIAL1_TAP = 10, EVENT_START_TAP = 20 };
@@ -202,7 +200,7 @@ private:
 
     int tutoDelayCnt = 0;  ///< Counts the frames to the next finger hint; 0 when none is due.
 
-    ClipRef stageAnim = child("stageAnim");
+    CHILD_CLIPS(stageAnim)
     ClipRef garden = stageAnim->child("garden");
     ClipRef tree = stageAnim->child("tree");
     ClipRef eda = stageAnim->child("eda");
@@ -229,12 +227,12 @@ private:
     ClipRef hitArea_tutorial_1 = stageAnim->child("hitArea_tutorial_1");
     ClipRef hitArea_tutorial_2 = stageAnim->child("hitArea_tutorial_2");
 
-    ClipRef title = child("title");
+    CHILD_CLIPS(title)
     ClipRef logo = title->child("mc.logo");
     ClipRef characters = title->child("mc.characters");
     ClipRef titleObi = title->child("mc.obi");
     ClipRef startBtnNormal = title->child("mc.startBtnNormal");
-    ClipRef startHitArea = child("startHitArea");
+    CHILD_CLIPS(startHitArea)
 };
 
 }  // namespace

@@ -175,7 +175,6 @@ private:
                 showFooter();
                 return;
             case EMPTY:
-                isMoving = true;
                 wait(seconds(1), [this] { gotoClear(); });
                 return;
         }
@@ -242,54 +241,20 @@ private:
     bool isGetSticker = false;   ///< The students' sticker was awarded in this run.
     bool isGetKigurumi = false;  ///< The costume was taken from the man.
 
-    ClipRef openingAnim = child("openingAnim");
-    ClipRef normal_ojo = child("normal_ojo");
-    ClipRef normal_blue = child("normal_blue");
-    ClipRef normal_menhera = child("normal_menhera");
-    ClipRef normal_charao = child("normal_charao");
-    ClipRef normal_mob_front = child("normal_mob_front");
-    ClipRef normal_mob_behind = child("normal_mob_behind");
-    ClipRef normal_staff = child("normal_staff");
-    ClipRef anim_staff_tojo = child("anim_staff_tojo");
-    ClipRef idle_uniform = child("idle_uniform");
-    ClipRef anim_uniform_tap = child("anim_uniform_tap");
-    ClipRef idle_pamphlet = child("idle_pamphlet");
-    ClipRef idle_yatai = child("idle_yatai");
-    ClipRef anim_menhera_swiped_pamphlet = child("anim_menhera_swiped_pamphlet");
-    ClipRef anim_blue_swiped_kigurumi = child("anim_blue_swiped_kigurumi");
-    ClipRef anim_staff_swiped_uniform = child("anim_staff_swiped_uniform");
+    CHILD_CLIPS(openingAnim, normal_ojo, normal_blue, normal_menhera, normal_charao, normal_mob_front,
+                normal_mob_behind, normal_staff, anim_staff_tojo, idle_uniform, anim_uniform_tap, idle_pamphlet,
+                idle_yatai, anim_menhera_swiped_pamphlet, anim_blue_swiped_kigurumi, anim_staff_swiped_uniform)
     ClipRef uniform_mob1 = child("anim_staff_swiped_uniform.mob1");
     ClipRef uniform_mob2 = child("anim_staff_swiped_uniform.mob2");
     ClipRef kigurumi_mob1 = child("anim_blue_swiped_kigurumi.mob1");
     ClipRef kigurumi_mob2 = child("anim_blue_swiped_kigurumi.mob2");
-    ClipRef anim_kanban_change_0 = child("anim_kanban_change_0");
-    ClipRef anim_kanban_change_1 = child("anim_kanban_change_1");
-    ClipRef anim_kanban_change_2 = child("anim_kanban_change_2");
-    ClipRef idle_operation_front = child("idle_operation_front");
-    ClipRef idle_operation_person = child("idle_operation_person");
-    ClipRef idle_operation_behind = child("idle_operation_behind");
-    ClipRef bad1Anim = child("bad1Anim");
+    CHILD_CLIPS(anim_kanban_change_0, anim_kanban_change_1, anim_kanban_change_2, idle_operation_front,
+                idle_operation_person, idle_operation_behind, bad1Anim)
     ClipRef bad1_lastTime = child("bad1Anim.cutIn.lastTime");
-    ClipRef bad2Anim = child("bad2Anim");
-    ClipRef bad3Anim = child("bad3Anim");
-    ClipRef bad4Anim_0 = child("bad4Anim_0");
-    ClipRef bad4Anim_1 = child("bad4Anim_1");
-    ClipRef bad4Anim_2 = child("bad4Anim_2");
-    ClipRef clearAnim = child("clearAnim");
-    ClipRef bad2_after = child("bad2_after");
-    ClipRef back_after_bad2 = child("back_after_bad2");
-    ClipRef clear_after = child("clear_after");
-    ClipRef back_after_clear = child("back_after_clear");
-    ClipRef hitArea_pamphlet = child("hitArea_pamphlet");
-    ClipRef hitArea_uniform = child("hitArea_uniform");
-    ClipRef hitArea_kanban = child("hitArea_kanban");
-    ClipRef hitArea_menhera = child("hitArea_menhera");
-    ClipRef hitArea_kigurumi = child("hitArea_kigurumi");
-    ClipRef hitArea_mob_front = child("hitArea_mob_front");
-    ClipRef hitArea_mob_behind = child("hitArea_mob_behind");
-    ClipRef swipeHitArea_blue = child("swipeHitArea_blue");
-    ClipRef swipeHitArea_staff = child("swipeHitArea_staff");
-    ClipRef swipeHitArea_menhera = child("swipeHitArea_menhera");
+    CHILD_CLIPS(bad2Anim, bad3Anim, bad4Anim_0, bad4Anim_1, bad4Anim_2, clearAnim, bad2_after, back_after_bad2,
+                clear_after, back_after_clear, hitArea_pamphlet, hitArea_uniform, hitArea_kanban, hitArea_menhera,
+                hitArea_kigurumi, hitArea_mob_front, hitArea_mob_behind, swipeHitArea_blue, swipeHitArea_staff,
+                swipeHitArea_menhera)
 };
 
 }  // namespace

@@ -12,6 +12,10 @@
 
 namespace platform {
 
+/// The side of the cells of the screen's grid, in device pixels: the frame redraws what changed by cells, and
+/// a kept layer paints itself cell by cell.
+inline constexpr int kScreenCell = 64;
+
 /// The layers that large groups are drawn through, kept from one frame to the next. While a group's members
 /// stand still, as when a card fades out, a frame only blends its layer in again. A layer is painted in
 /// cells, each when first needed, and pixel by pixel where it stands, so its pixels are the same as when the
@@ -39,7 +43,7 @@ private:
 struct KeptLayers::Kept {
     /// Cells of the screen's grid, each painted on its own when first needed, which is as quick as a layer
     /// for the part of the screen being drawn.
-    static constexpr int kCell = 64;
+    static constexpr int kCell = kScreenCell;
 
     rt::DisplayList group;
     QRect area;

@@ -115,7 +115,7 @@ public:
     }
 
 private:
-    static constexpr int kCell = 64;
+    static constexpr int kCell = kScreenCell;
     static constexpr int kLongestRun = 3;
 
     QRect screen_;

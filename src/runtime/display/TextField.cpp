@@ -41,6 +41,10 @@ void TextField::eraseLast() {
     changed.notify();
 }
 
+double TextField::widthOf(const std::string& text) const {
+    return host().graphics.layoutText(text, block_.style, 0).width;
+}
+
 PlacedText TextField::placed() const {
     return placeText(host().graphics, block_);
 }

@@ -23,6 +23,8 @@ public:
     double textHeight() const { return placed().layout.height; }
     int lineCount() const { return placed().layout.lineCount; }
     bool overflows() const { return placed().overflows; }
+    /// How wide the text would be in the field's style, on one line.
+    double widthOf(const std::string& text) const;
 
     /// An editable field takes the keyboard when it is pressed. `maxChars` of 0 means no limit.
     void setEditable(bool editable, int maxChars = 0);

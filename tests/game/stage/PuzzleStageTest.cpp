@@ -28,7 +28,8 @@ public:
         PuzzleStage::setUpAreas, PuzzleStage::soundAlongside, PuzzleStage::stopWatching, PuzzleStage::wait,
         PuzzleStage::watch, PuzzleStage::area, PuzzleStage::actUntil, PuzzleStage::moveToArea,
         PuzzleStage::pauseAtMessages, PuzzleStage::pauseAwaited, PuzzleStage::resumeAwaited,
-        PuzzleStage::showAreaButtons;
+        PuzzleStage::showAreaButtons, PuzzleStage::slideTo, PuzzleStage::getItemUnderLock,
+        PuzzleStage::closeFooter, PuzzleStage::showFooter, PuzzleStage::afterSlideTo, PuzzleStage::enterArea;
     using PuzzleStage::Action, PuzzleStage::Area, PuzzleStage::Areas, PuzzleStage::Epilogue,
         PuzzleStage::EpilogueMusic, PuzzleStage::Messages, PuzzleStage::Watch;
     using PuzzleStage::afterMusic, PuzzleStage::frameBeforeLast, PuzzleStage::keepMusic, PuzzleStage::label,
@@ -42,12 +43,30 @@ public:
     void onEveryTick() override { ++everyTicks; }
     void onEndingFrame() override { ++endingFrames; }
     bool playsOpeningOnRetry() const override { return alwaysOpens; }
+    void beforeTick() override { stepsSeenFirst.push_back(_step); }
+    void onPause(bool paused) override { hooks.push_back(paused ? "paused" : "resumed"); }
+    void onArrival() override { hooks.push_back("arrived at " + std::to_string(tile())); }
+    bool keepsBusy() const override { return isBusyOfItsOwn; }
 
     bool alwaysOpens = false;
+    bool isBusyOfItsOwn = false;
+    std::vector<int> stepsSeenFirst;
+    std::vector<std::string> hooks;
     bool opened = false;
     std::vector<int> taps;
     int everyTicks = 0;
     int endingFrames = 0;
+};
+
+/// Binds its clips by name, one of them missing from its art.
+class BoundStage : public PuzzleStage {
+public:
+    BoundStage() : PuzzleStage("stage_cover") {}
+    void setUp() override {}
+    void setOp() override {}
+    void setDefault() override {}
+
+    CHILD_CLIPS(no_such_clip)
 };
 
 class PuzzleStageTest : public GameFixture {
@@ -160,6 +179,81 @@ TEST_F(PuzzleStageTest, AHeldActionStaysOnItsFrameWithItsNestedClipsStopped) {
     EXPECT_TRUE(stage->taps.empty());
     frame(4);
     EXPECT_EQ(pulls, 1);
+    EXPECT_FALSE(stage->isMoving);
+}
+
+TEST_F(PuzzleStageTest, AnActionCanStartLaterGreyAButtonLowerTheBarAndAwaitAnotherMoment) {
+    start(true);
+    const auto act = clip(8), areaButton = clip(1);
+    bool isThere = false, done = false;
+    stage->runAction(act, {}, [&] { done = true; },
+                     {.fromFrame = 5, .dims = areaButton, .lowersItemBar = true,
+                      .until = PatternStage::when([&] { return isThere; })});
+    EXPECT_EQ(act->currentFrame(), 5);
+    EXPECT_TRUE(act->visible());
+    EXPECT_EQ(areaButton->alpha(), 0.5);
+    EXPECT_FALSE(areaButton->pointerEnabled());
+    EXPECT_EQ(stage->requested().itemBoxDownFlg, 1);
+    frame(6);  // Past its last frame: only the condition counts.
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(stage->isMoving);
+    isThere = true;
+    frame();
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(stage->isMoving);
+    EXPECT_FALSE(act->visible());
+    EXPECT_EQ(areaButton->alpha(), 1);
+    EXPECT_TRUE(areaButton->pointerEnabled());
+    EXPECT_EQ(stage->requested().itemBoxUpFlg, 1);
+    EXPECT_EQ(stage->requested().itemBoxDownFlg, 0);
+
+    // One action that follows another in the same tick keeps the bar down: the later request holds.
+    stage->showFooter();
+    stage->closeFooter();
+    EXPECT_EQ(stage->requested().itemBoxUpFlg, 0);
+    EXPECT_EQ(stage->requested().itemBoxDownFlg, 1);
+}
+
+TEST_F(PuzzleStageTest, SlidingToATileLocksUntilTheSlideThereHasStopped) {
+    start(true);
+    stage->setTileNo(1);
+    int arrivals = 0;
+    stage->slideTo(2, [&] {
+        EXPECT_FALSE(stage->isMoving);
+        ++arrivals;
+    });
+    EXPECT_TRUE(stage->isMoving);
+    EXPECT_EQ(stage->requested().rightMoveFlg, 1);
+    // The slider's part: the slide starts, then stops on the tile.
+    stage->setTileNo(2);
+    stage->changeTileMoveFlg(1);
+    stage->hiteventKey = 3;
+    frame();
+    EXPECT_TRUE(stage->taps.empty());
+    stage->changeTileMoveFlg(0);
+    EXPECT_EQ(arrivals, 1);
+
+    // Back to the left; and where the stage stands already, at once and without the lock.
+    stage->slideTo(1, [&] { ++arrivals; });
+    EXPECT_EQ(stage->requested().leftMoveFlg, 1);
+    stage->setTileNo(1);
+    stage->changeTileMoveFlg(1);
+    stage->changeTileMoveFlg(0);
+    stage->slideTo(1, [&] {
+        EXPECT_FALSE(stage->isMoving);
+        ++arrivals;
+    });
+    EXPECT_EQ(arrivals, 3);
+}
+
+TEST_F(PuzzleStageTest, AnItemHandedOutUnderTheLockHoldsItUntilItsOwnNoticeHasClosed) {
+    start(true);
+    stage->getItemUnderLock(2);
+    EXPECT_EQ(stage->requested().getItemNo, 2);
+    EXPECT_TRUE(stage->isMoving);
+    stage->callBackItemGet(1);
+    EXPECT_TRUE(stage->isMoving) << "another item's notice";
+    stage->callBackItemGet(2);
     EXPECT_FALSE(stage->isMoving);
 }
 
@@ -322,6 +416,22 @@ TEST_F(PuzzleStageTest, AreasAreStoredSwappedAndGated) {
     stage->hiteventKey = 14;
     frame();
     EXPECT_THAT(stage->taps, ElementsAre(13, 14));
+
+    // Where play begins: whatever acts, with the area's buttons and policy, and no gate.
+    stage->isMoving = true;
+    stage->enterArea(1);
+    EXPECT_EQ(stage->area(), 1);
+    EXPECT_FALSE(toRight->visible());
+    EXPECT_TRUE(toLeft->visible());
+    EXPECT_TRUE(stage->getNoStartBtnFlg());
+    stage->enterArea(0);
+    EXPECT_TRUE(toRight->visible());
+    EXPECT_TRUE(button->visible());
+    EXPECT_FALSE(stage->getNoStartBtnFlg());
+    stage->isMoving = false;
+    stage->hiteventKey = 15;
+    frame();
+    EXPECT_THAT(stage->taps, ElementsAre(13, 14, 15));
 }
 
 TEST_F(PuzzleStageTest, AreaButtonsOfEitherKindLatchTheirKeys) {
@@ -403,6 +513,31 @@ TEST_F(PuzzleStageTest, HooksRunInEveryStepButThePauseAndInEveryEndingFrame) {
     EXPECT_EQ(stage->endTag, "BAD2");
 }
 
+TEST_F(PuzzleStageTest, TheHooksAroundTheTickSeeThePauseTheArrivalAndTheStepBeforeTheDelayEnds) {
+    start(true);
+    stage->wait(2, [&] { stage->enterStep(PatternStage::STEP_OWN); });
+    frame(3);
+    EXPECT_THAT(stage->stepsSeenFirst, ElementsAre(PatternStage::STEP_DELAY, PatternStage::STEP_DELAY,
+                                                   PatternStage::STEP_OWN));
+
+    // Once as the pause begins and once as it ends, however long it lasts.
+    stage->mcAllStop();
+    frame(3);
+    stage->mcMove();
+    frame(2);
+    EXPECT_THAT(stage->hooks, ElementsAre("paused", "resumed"));
+
+    stage->setTileNo(2);
+    stage->afterSlideTo(2, [&] { stage->hooks.push_back("script"); });
+    stage->changeTileMoveFlg(1);
+    stage->changeTileMoveFlg(0);
+    EXPECT_THAT(stage->hooks, ElementsAre("paused", "resumed", "script", "arrived at 2"));
+
+    EXPECT_FALSE(stage->isBusy());
+    stage->isBusyOfItsOwn = true;
+    EXPECT_TRUE(stage->isBusy());
+}
+
 TEST_F(PuzzleStageTest, AHoldCountsFramesOfThePresentStepAndStandsStillInThePause) {
     start(true);
     stage->enterStep(PatternStage::STEP_CLEAR_RESULT);
@@ -442,6 +577,16 @@ TEST_F(PuzzleStageTest, AZoomTakesItsLabelsAndMayCloseByItsBackArea) {
     EXPECT_EQ(zoomClip->currentLabel(), "close");
     EXPECT_TRUE(stage->taps.empty()) << "the stage's own taps do not see it";
     EXPECT_EQ(timesPlayed("SE_BUTTON"), 1);
+}
+
+TEST_F(PuzzleStageTest, ABoundClipThatTheArtLacksIsAnErrorThatNamesIt) {
+    try {
+        rt::make<BoundStage>();
+        FAIL() << "no error";
+    } catch (const rt::ArtError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("no_such_clip"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("stage_cover"));
+    }
 }
 
 }  // namespace

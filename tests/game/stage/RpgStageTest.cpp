@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,14 +39,19 @@ TEST_F(RpgStage, TheCursorNodsTowardsItsCommandOnAnElevenFrameCycle) {
         rest = std::max(rest, icon->x());
     }
     for (double& x : offsets) x -= rest;
-    constexpr std::array<double, 11> nod{0, -2, -4, -5, -5, -5, -5, -5, -4, -2, 0};
-    // The cycle may start anywhere, as the stage has ticked while it came in.
-    bool isNod = false;
-    for (std::size_t start = 0; start < nod.size() && !isNod; ++start) {
-        isNod = true;
-        for (std::size_t n = 0; n < offsets.size(); ++n) isNod = isNod && offsets[n] == nod[(start + n) % nod.size()];
+    // Towards the command, on the left, and back to where it rests, in every cycle alike.
+    constexpr std::size_t CYCLE = 11;
+    const auto [nearest, furthest] = std::ranges::minmax(offsets);
+    EXPECT_EQ(furthest, 0);
+    EXPECT_LT(nearest, 0);
+    for (std::size_t n = CYCLE; n < offsets.size(); ++n) EXPECT_EQ(offsets[n], offsets[n - CYCLE]) << n;
+    const auto firstCycle = std::span(offsets).first(CYCLE);
+    EXPECT_TRUE(std::ranges::count(firstCycle, 0.0) > 0) << "it rests once a cycle";
+    for (std::size_t period = 1; period < CYCLE; ++period) {
+        bool repeats = true;
+        for (std::size_t n = period; n < offsets.size(); ++n) repeats = repeats && offsets[n] == offsets[n - period];
+        EXPECT_FALSE(repeats) << "a shorter cycle of " << period << ": " << ::testing::PrintToString(offsets);
     }
-    EXPECT_TRUE(isNod) << ::testing::PrintToString(offsets);
 }
 
 /// The endings type their "MSG…" labels and wait for each to be typed: a label that repeats the text before

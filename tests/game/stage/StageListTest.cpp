@@ -7,7 +7,6 @@
 
 #include "game/Tables.h"
 #include "game/lib/BitmapDataMaster.h"
-#include "game/play/StageQuirks.h"
 #include "game/pop/ResultPop.h"
 #include "game/stage/StageRegistry.h"
 #include "support/GameFixture.h"
@@ -67,7 +66,6 @@ TEST_F(StageListTest, EveryStageBuiltHasItsArtWalkthroughAndRows) {
 TEST_F(StageListTest, EveryTagOfAStageTableNamesARowOfTheStageTable) {
     const std::set<std::string> rows = tableTags();
     std::vector<std::pair<std::string, std::string_view>> tags;
-    for (const std::string_view tag : StageQuirks::tags()) tags.emplace_back("StageQuirks", tag);
     for (const std::string_view tag : BitmapDataMaster::CLEARED_LOOK_STAGES)
         tags.emplace_back("BitmapDataMaster", tag);
     tags.emplace_back("ResultPop", ResultPop::MINI_GAME_TAG);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 #include <vector>
 
 namespace game {
 
-/// What the game screen does differently for one stage, beyond the columns of the stage table.
+/// What the game screen does differently for one stage, beyond the columns of the stage table. A stage
+/// that has any gives them to its base in its own file; the default is none.
 struct StageQuirks {
     /// What a retry plays for a stage that has music of its own.
     enum class RetryMusic { Own, Main, None };
@@ -17,10 +17,6 @@ struct StageQuirks {
         int value;
     };
 
-    static const StageQuirks& of(std::string_view stageTag);
-    /// The stages that have quirks.
-    static std::vector<std::string_view> tags();
-
     std::vector<int> startItems;
     std::optional<int> startItemsCheckpoint;  ///< The start items come only at this checkpoint.
     bool hidesItemBoxAtFirst = false;         ///< On a fresh run, until the stage asks for it.
@@ -30,8 +26,7 @@ struct StageQuirks {
     double secondTileX = -640;
     std::optional<AtCheckpoint> retryTile;
 
-    int startButtonFrame = 1;
-    std::optional<AtCheckpoint> laterStartButtonFrame;
+    int startButtonFrame = 1;  ///< Where a run starts, unless `STAGE_BASE::startButtonFrame` says otherwise.
     double startButtonLift = 0;
     bool startButtonSilent = false;
 
