@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "platform/graphics/Raster.h"
@@ -14,6 +16,9 @@ using RasterPtr = std::shared_ptr<const Raster>;
 /// Drawings and pictures as pixels, within a budget of bytes. What goes first is what would be cheapest to
 /// make again for the bytes it frees, weighed against how long it has gone unused: a recorded picture costs
 /// several times as much a byte as a flat drawing, and is kept that much longer.
+///
+/// Painters share it: a raster is made outside its lock, and whoever asks for one that is being made waits
+/// for it rather than making it again.
 class RasterCache {
 public:
     struct Key {
@@ -34,7 +39,7 @@ public:
     /// it keeps it: what is held takes no more than a share of the budget, so that what shows keeps the rest.
     bool hold(const Key& key);
     void release(const Key& key);
-    std::size_t usedBytes() const { return usedBytes_; }
+    std::size_t usedBytes() const;
 
 private:
     struct Entry;
@@ -54,6 +59,9 @@ private:
     /// What is held may take a quarter of the budget.
     static constexpr std::size_t kHeldShare = 4;
 
+    mutable std::mutex mutex_;
+    /// Those that are being made.
+    std::map<Key, std::shared_future<RasterPtr>> making_;
     std::size_t budgetBytes_;
     std::size_t usedBytes_ = 0;
     std::size_t heldBytes_ = 0;
