@@ -8,6 +8,7 @@
 #include "platform/app/Options.h"
 #include "platform/app/SettingsFile.h"
 #include "platform/app/StorageLock.h"
+#include "platform/graphics/Painters.h"
 #include "platform/window/WindowHost.h"
 
 namespace {
@@ -40,6 +41,7 @@ void play(const Options& options) {
     Application& application = *Application::start().release();
     const StorageLock lock = refuseOn([&] { return StorageLock(storageDir); });
 
+    if (options.painters > 0) painters::pin(options.painters);
     WindowHost host(options.device, storageDir, std::move(settings));
     const game::Game game;
     host.window().setWindowTitle("ポルカネ2");
