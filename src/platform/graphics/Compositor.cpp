@@ -102,8 +102,9 @@ void KeptLayers::Kept::drawOn(const Canvas& canvas, double alpha,
             std::unique_ptr<Layer>& cell =
                 cells[(row - area.top() / kCell) * columns + column - area.left() / kCell];
             if (!cell) {
-                cell = std::make_unique<Layer>(QRect(column * kCell, row * kCell, kCell, kCell) & area);
-                paint(*cell);
+                auto painted = std::make_unique<Layer>(QRect(column * kCell, row * kCell, kCell, kCell) & area);
+                paint(*painted);
+                cell = std::move(painted);
             }
             cell->drawOn(canvas.part(cell->area() & part), alpha);
         }

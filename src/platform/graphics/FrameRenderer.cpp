@@ -169,9 +169,31 @@ void FrameRenderer::share(const std::vector<QRect>& strips, const std::function<
     const bool paintsAhead = start && !expected_.empty();
     if (strips.empty() && !paintsAhead) return;
     std::atomic<std::size_t> next{0};
+    // A strip that needs a raster which another painter is making waits until the others have had their
+    // first go, so that the rasters of a frame are made side by side. It is drawn again from the start, which
+    // fills or copies all of its pixels first.
+    std::mutex waiting;
+    std::vector<std::size_t> waits;
     painters::run(painters_, [&](int) {
-        for (std::size_t strip; (strip = next.fetch_add(1, std::memory_order_relaxed)) < strips.size();)
+        {
+            const RasterCache::WaitingNot rather;
+            for (std::size_t strip; (strip = next.fetch_add(1, std::memory_order_relaxed)) < strips.size();) {
+                try {
+                    draw(strips[strip]);
+                } catch (const RasterCache::InTheMaking&) {
+                    const std::scoped_lock lock(waiting);
+                    waits.push_back(strip);
+                }
+            }
+        }
+        for (;;) {
+            std::unique_lock lock(waiting);
+            if (waits.empty()) break;
+            const std::size_t strip = waits.back();
+            waits.pop_back();
+            lock.unlock();
             draw(strips[strip]);
+        }
         if (paintsAhead)
             while (paintNextAhead(toDevice, *start)) {}
     });

@@ -5,6 +5,18 @@
 
 namespace platform {
 
+namespace {
+
+thread_local bool waitsNot = false;
+
+}  // namespace
+
+RasterCache::WaitingNot::WaitingNot() : before_(std::exchange(waitsNot, true)) {}
+
+RasterCache::WaitingNot::~WaitingNot() {
+    waitsNot = before_;
+}
+
 RasterPtr RasterCache::get(const Key& key, const std::function<Raster()>& make) {
     std::unique_lock lock(mutex_);
     if (const auto found = entries_.find(key); found != entries_.end()) {
@@ -12,6 +24,7 @@ RasterPtr RasterCache::get(const Key& key, const std::function<Raster()>& make) 
         return found->second.raster;
     }
     if (const auto found = making_.find(key); found != making_.end()) {
+        if (waitsNot) throw InTheMaking();
         const std::shared_future<RasterPtr> made = found->second;
         lock.unlock();
         return made.get();

@@ -34,6 +34,21 @@ public:
 
     explicit RasterCache(std::size_t budgetBytes) : budgetBytes_(budgetBytes) {}
 
+    /// What `get` throws, on a thread that would rather do something else meanwhile, when another is making
+    /// that raster.
+    struct InTheMaking {};
+    /// While one is kept, `get` on this thread throws `InTheMaking` instead of waiting.
+    class WaitingNot {
+    public:
+        WaitingNot();
+        ~WaitingNot();
+        WaitingNot(const WaitingNot&) = delete;
+        WaitingNot& operator=(const WaitingNot&) = delete;
+
+    private:
+        bool before_;
+    };
+
     RasterPtr get(const Key& key, const std::function<Raster()>& make);
     /// Keeps that raster, if it has it, until it is used or released: it is about to show. Returns whether
     /// it keeps it: what is held takes no more than a share of the budget, so that what shows keeps the rest.
