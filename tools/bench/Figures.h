@@ -18,7 +18,7 @@ void measureLogic(const Cases& cases);
 
 /// Of the frames outside the curtain, by the wall clock unless it says otherwise.
 struct Summary {
-    double meanMs, meanProcessorMs, medianMs, percentileMs, worstMs;
+    double meanMs, meanDrawMs, meanProcessorMs, medianMs, percentileMs, worstMs;
     double stageBuildMs;  ///< The slowest frame under the curtain before a stage.
     double slowShare;     ///< Of the frames over 8 ms, in percent.
 };

@@ -74,13 +74,13 @@ private:
     Replay replay_;
     platform::HeapKeeper heap_;
     QString shotDir_;
-    std::vector<double> times_, processorTimes_;          ///< Of the frames outside the curtain.
+    std::vector<double> times_, processorTimes_, drawTimes_;  ///< Of the frames outside the curtain.
     std::vector<Frame> slowest_;                          ///< Of each case.
     /// Of the frames on one stage or screen.
     struct Screen {
         Frame slowest{};
         int frames = 0, slow = 0;  ///< Slow: over the 99th percentile's target.
-        double ms = 0;
+        double ms = 0, drawMs = 0;
     };
     std::map<std::string, Screen> screens_;
     Frame slowestBeforeStage_{}, slowestBeforeOthers_{};  ///< Under the curtain.
@@ -124,6 +124,8 @@ void FrameMeter::play(const playtest::Case& walkthrough) {
         ++screen.frames;
         screen.slow += frame.ms() > kSlowMs;
         screen.ms += frame.ms();
+        screen.drawMs += frame.drawMs;
+        drawTimes_.push_back(frame.drawMs);
         if (frame.ms() <= slowest.ms()) return;
         slowest = frame;
         if (!shotDir_.isEmpty()) slowestImage = renderer.image().copy();
@@ -166,6 +168,7 @@ Summary FrameMeter::print() {
         return sum / static_cast<double>(times.size());
     };
     const Summary summary{.meanMs = meanOf(times_),
+                          .meanDrawMs = meanOf(drawTimes_),
                           .meanProcessorMs = meanOf(processorTimes_),
                           .medianMs = times_[times_.size() / 2],
                           .percentileMs = percentileOf(times_),
@@ -203,12 +206,13 @@ Summary FrameMeter::print() {
     };
     std::printf("\nThe slowest frames, one from a case:\n");
     std::for_each_n(slowest_.begin(), std::min(slowest_.size(), kWorstListed), list);
-    std::printf("Each stage and screen: its frames, the share over %.0f ms, their mean, and the slowest:\n", kSlowMs);
+    std::printf("Each stage and screen: its frames, the share over %.0f ms, their mean, the mean of drawing, and the "
+                "slowest:\n", kSlowMs);
     std::vector<std::pair<std::string, Screen>> screens(screens_.begin(), screens_.end());
     std::ranges::sort(screens, std::greater(), [](const auto& screen) { return screen.second.slowest.ms(); });
     for (const auto& [name, screen] : screens) {
-        std::printf("%-24s %6d %5.1f %% %5.2f ms", name.c_str(), screen.frames, 100.0 * screen.slow / screen.frames,
-                    screen.ms / screen.frames);
+        std::printf("%-24s %6d %5.1f %% %5.2f ms %5.2f ms", name.c_str(), screen.frames,
+                    100.0 * screen.slow / screen.frames, screen.ms / screen.frames, screen.drawMs / screen.frames);
         list(screen.slowest);
     }
     std::printf("Under the curtain, before a stage and before another scene:\n");

@@ -76,6 +76,7 @@ void measureFrames(const bench::Cases& cases, const platform::CommandLine& line,
         for (const bench::Summary& summary : summaries) std::printf(" %8.2f     ", figure(summary));
     };
     row("Mean frame, ms", [](const bench::Summary& s) { return s.meanMs; });
+    row("Mean drawing of a frame, ms", [](const bench::Summary& s) { return s.meanDrawMs; });
     row("Mean processor time of a frame, ms", [](const bench::Summary& s) { return s.meanProcessorMs; });
     row("Median frame, ms", [](const bench::Summary& s) { return s.medianMs; });
     row("99th-percentile frame, ms", [](const bench::Summary& s) { return s.percentileMs; });

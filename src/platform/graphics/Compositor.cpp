@@ -126,8 +126,26 @@ void Compositor::draw(const Canvas& canvas, std::optional<Pixel> ground) {
 
 const Sprite& Compositor::spriteOf(std::size_t op) {
     Made& made = sprites_[op];
-    std::call_once(made.once, [&] { made.sprite.emplace(*cache_, ops_[op], toDevice_, screen_); });
-    return *made.sprite;
+    for (;;) {
+        int state = made.state.load(std::memory_order_acquire);
+        if (state == Made::kMade) return *made.sprite;
+        if (state == Made::kNone) {
+            if (!made.state.compare_exchange_strong(state, Made::kMaking, std::memory_order_acquire)) continue;
+            try {
+                made.sprite.emplace(*cache_, ops_[op], toDevice_, screen_);
+            } catch (...) {
+                made.state.store(Made::kNone, std::memory_order_release);
+                made.state.notify_all();
+                throw;
+            }
+            made.state.store(Made::kMade, std::memory_order_release);
+            made.state.notify_all();
+            return *made.sprite;
+        }
+        // Another painter is making it.
+        if (RasterCache::WaitingNot::isKept()) throw RasterCache::InTheMaking();
+        made.state.wait(Made::kMaking, std::memory_order_acquire);
+    }
 }
 
 bool Compositor::covers(std::size_t index, const QRect& area) {

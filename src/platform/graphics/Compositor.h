@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <atomic>
 #include <functional>
 #include <list>
 #include <mutex>
@@ -98,7 +99,8 @@ private:
     QRect screen_;
     std::vector<QRect> boxes_;  ///< The pixels that each op may touch.
     struct Made {
-        std::once_flag once;
+        enum State { kNone, kMaking, kMade };
+        std::atomic<int> state = kNone;
         std::optional<Sprite> sprite;
     };
     std::unique_ptr<Made[]> sprites_;  ///< Made when first drawn.

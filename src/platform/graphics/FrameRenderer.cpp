@@ -168,6 +168,10 @@ void FrameRenderer::share(const std::vector<QRect>& strips, const std::function<
                           std::optional<std::chrono::steady_clock::time_point> start) {
     const bool paintsAhead = start && !expected_.empty();
     if (strips.empty() && !paintsAhead) return;
+    // Neighbouring strips mostly read the same rasters, which then stay in the painter's cache; a few runs
+    // each leave the work even.
+    constexpr std::size_t kRunsEach = 4;
+    const std::size_t run = std::max<std::size_t>(strips.size() / (painters_ * kRunsEach), 1);
     std::atomic<std::size_t> next{0};
     // A strip that needs a raster which another painter is making waits until the others have had their
     // first go, so that the rasters of a frame are made side by side. It is drawn again from the start, which
@@ -177,12 +181,14 @@ void FrameRenderer::share(const std::vector<QRect>& strips, const std::function<
     painters::run(painters_, [&](int) {
         {
             const RasterCache::WaitingNot rather;
-            for (std::size_t strip; (strip = next.fetch_add(1, std::memory_order_relaxed)) < strips.size();) {
-                try {
-                    draw(strips[strip]);
-                } catch (const RasterCache::InTheMaking&) {
-                    const std::scoped_lock lock(waiting);
-                    waits.push_back(strip);
+            for (std::size_t first; (first = next.fetch_add(run, std::memory_order_relaxed)) < strips.size();) {
+                for (std::size_t strip = first; strip < std::min(first + run, strips.size()); ++strip) {
+                    try {
+                        draw(strips[strip]);
+                    } catch (const RasterCache::InTheMaking&) {
+                        const std::scoped_lock lock(waiting);
+                        waits.push_back(strip);
+                    }
                 }
             }
         }

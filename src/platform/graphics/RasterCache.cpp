@@ -17,6 +17,21 @@ RasterCache::WaitingNot::~WaitingNot() {
     waitsNot = before_;
 }
 
+bool RasterCache::WaitingNot::isKept() {
+    return waitsNot;
+}
+
+void RasterCache::BriefLock::lock() {
+    constexpr int kTries = 200;
+    for (int tried = 0; tried < kTries; ++tried) {
+        if (mutex_.try_lock()) return;
+#ifdef __x86_64__
+        __builtin_ia32_pause();
+#endif
+    }
+    mutex_.lock();
+}
+
 RasterPtr RasterCache::get(const Key& key, const std::function<Raster()>& make) {
     std::unique_lock lock(mutex_);
     if (const auto found = entries_.find(key); found != entries_.end()) {

@@ -45,6 +45,9 @@ public:
         WaitingNot(const WaitingNot&) = delete;
         WaitingNot& operator=(const WaitingNot&) = delete;
 
+        /// Whether this thread keeps one.
+        static bool isKept();
+
     private:
         bool before_;
     };
@@ -74,7 +77,17 @@ private:
     /// What is held may take a quarter of the budget.
     static constexpr std::size_t kHeldShare = 4;
 
-    mutable std::mutex mutex_;
+    /// Held for a few map operations at a time: painters that meet there spin a little rather than sleep.
+    class BriefLock {
+    public:
+        void lock();
+        void unlock() { mutex_.unlock(); }
+
+    private:
+        std::mutex mutex_;
+    };
+
+    mutable BriefLock mutex_;
     /// Those that are being made.
     std::map<Key, std::shared_future<RasterPtr>> making_;
     std::size_t budgetBytes_;
