@@ -19,7 +19,7 @@ small the game is. Times of frames are by the wall clock, with the processor's t
   --shots DIR        save there the slowest frame of each case, and the frame that differs most from its vectors
   --workers N,...    paint on so many threads, and measure the frames once for each, side by side; each time
                      the bench runs on as many of its cores as there are threads (default: as many threads as
-                     it has cores, at most 8, on all of them)
+                     it has cores, at most 4, on all of them)
   --busy MINUTES     measure the frames again for each number of workers while all of the bench's other cores
                      are kept busy by a process of its own, which stops after MINUTES at the latest
 )";

@@ -64,7 +64,7 @@ Help four butlers look after their young lady. The mouse is your finger.
            defaultStorageDirText() + R"()
   --device KIND    play as on a desktop (the default), ios or android device
   --settings FILE  read server hosts, ids, store links and keys from a JSON object
-  --painters N     paint on N threads (default: one for each core that the game may use, at most 8)
+  --painters N     paint on N threads (default: one for each core that the game may use, at most 4)
   --help           show this text
   --version        show the version
 )";

@@ -147,14 +147,15 @@ QRegion FrameRenderer::render(rt::DisplayList list, const rt::Rect& view, QSize 
     const std::vector<QRect> strips = damage.strips();
     const Canvas canvas(image_);
     const std::size_t drawn = under_ ? under_->list.size() : 0;
-    Compositor compositor(std::span<const DrawOp>(shown_).subspan(drawn), toDevice, cache_, canvas.area(),
-                          &kept_);
+    std::optional<Compositor> compositor;
+    if (!strips.empty())
+        compositor.emplace(std::span<const DrawOp>(shown_).subspan(drawn), toDevice, cache_, canvas.area(), &kept_);
     share(
         strips,
         [&](const QRect& strip) {
-            if (!under_) return compositor.drawHere(canvas.part(strip), kBlack);
+            if (!under_) return compositor->drawHere(canvas.part(strip), kBlack);
             copy(Canvas(under_->image).part(strip), canvas.part(strip));
-            compositor.drawHere(canvas.part(strip));
+            compositor->drawHere(canvas.part(strip));
         },
         toDevice, start);
     kept_.endFrame();

@@ -13,7 +13,7 @@ namespace painters {
 int count();
 /// Pins it; 0 lets it follow the cores again.
 void pin(int count);
-inline constexpr int kMost = 8;
+inline constexpr int kMost = 4;
 
 /// Runs `work` on that many threads of the pool at once, and waits for all of them. Each is given its
 /// number, from 0. Called from a thread of the pool, it runs them one after another on that thread, so work
