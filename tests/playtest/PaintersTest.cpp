@@ -67,8 +67,8 @@ TEST_P(PaintersTest, EachFrameIsTheSameOnOneTwoFourAndEightPainters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, PaintersTest,
-                         testing::Values(Drawn{"title", 2}, Drawn{"select", 12}, Drawn{"tsunahiki", 8},
-                                         Drawn{"result", 6}),
+                         testing::Values(Drawn{"title", 2}, Drawn{"select", 16}, Drawn{"tsunahiki", 12},
+                                         Drawn{"result", 8}),
                          [](const auto& drawn) { return std::string(drawn.param.walkthrough); });
 
 }  // namespace
