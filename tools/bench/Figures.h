@@ -21,6 +21,8 @@ struct Summary {
     double meanMs, meanDrawMs, meanProcessorMs, medianMs, percentileMs, worstMs;
     double stageBuildMs;  ///< The slowest frame under the curtain before a stage.
     double slowShare;     ///< Of the frames over 8 ms, in percent.
+    int slowScreens;      ///< Stages and screens with a frame of 41 ms or more.
+    int screens;
 };
 /// With the renderer on that many threads. The slowest frames, and the one that differs most from its
 /// vectors, are saved in `shotDir` if one is given.

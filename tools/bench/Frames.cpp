@@ -176,7 +176,10 @@ Summary FrameMeter::print() {
                           .stageBuildMs = slowestBeforeStage_.ms(),
                           .slowShare = 100.0 * static_cast<double>(std::ranges::count_if(
                                                    times_, [](double ms) { return ms > kSlowMs; })) /
-                                       static_cast<double>(times_.size())};
+                                       static_cast<double>(times_.size()),
+                          .slowScreens = static_cast<int>(std::ranges::count_if(
+                              screens_, [](const auto& screen) { return screen.second.slowest.ms() >= 41; })),
+                          .screens = static_cast<int>(screens_.size())};
 
     const double gain = vectorMs_ / cachedMs_;
     printFigure("Mean frame against vectors",

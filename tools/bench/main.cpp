@@ -83,6 +83,8 @@ void measureFrames(const bench::Cases& cases, const platform::CommandLine& line,
     row("Worst frame outside the curtain, ms", [](const bench::Summary& s) { return s.worstMs; });
     row("Building a stage under the curtain, ms", [](const bench::Summary& s) { return s.stageBuildMs; });
     row("Frames over 8 ms, %", [](const bench::Summary& s) { return s.slowShare; });
+    std::printf("\n%-38s", "Stages and screens with a frame >= 41 ms");
+    for (const bench::Summary& summary : summaries) std::printf(" %5d of %-4d", summary.slowScreens, summary.screens);
     std::printf("\n");
 }
 
