@@ -42,14 +42,23 @@ std::vector<int> workersOf(const platform::CommandLine& line) {
     return workers;
 }
 
+int minutesOf(const platform::CommandLine& line) {
+    if (!line.has("busy")) return 0;
+    bool isNumber = false;
+    const int minutes = QString::fromStdString(line.value("busy")).toInt(&isNumber);
+    if (!isNumber || minutes < 1) throw std::runtime_error("--busy takes a whole number of minutes");
+    return minutes;
+}
+
 void measureFrames(const bench::Cases& cases, const platform::CommandLine& line, const char* program) {
     const std::vector<int> workers = workersOf(line);
+    const int busyMinutes = minutesOf(line);
     if (workers.empty()) {
+        if (busyMinutes > 0) throw std::runtime_error("--busy needs --workers");
         bench::measureFrames(cases, line.value("shots"), platform::painters::count());
         return;
     }
     const std::vector<int> given = bench::coresGiven();
-    const int busyMinutes = line.has("busy") ? std::stoi(line.value("busy")) : 0;
     std::vector<Pass> passes;
     for (const int count : workers) passes.push_back({count, false});
     if (busyMinutes > 0)
@@ -98,7 +107,7 @@ int main(int argc, char** argv) try {
     } else if (line.has("serve-window")) {
         bench::serveWindow();
     } else if (line.has("serve-busy")) {
-        bench::serveBusy(line.value("serve-busy"), std::stoi(line.value("busy")));
+        bench::serveBusy(line.value("serve-busy"), minutesOf(line));
     } else {
         const bench::Cases cases = playtest::readCases(line.plainArguments(), line.value("only"));
         const auto wants = [&](const char* part) { return !line.has("part") || line.value("part") == part; };
