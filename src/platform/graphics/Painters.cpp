@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <latch>
+#include <memory>
+#include <condition_variable>
 #include <mutex>
 
 namespace platform::painters {
@@ -42,22 +43,43 @@ void run(int threads, const std::function<void(int)>& work) {
         return;
     }
     if (pool->maxThreadCount() < threads) pool->setMaxThreadCount(threads);
-    std::latch done(threads);
-    std::mutex failing;
-    std::exception_ptr failure;
+    // A thread that starts once the others have done all the work does nothing: the caller waits for none
+    // that has not started, such as one whose core is busy with another program, or one queued behind other
+    // work of the pool.
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable done;
+        const std::function<void(int)>* work;
+        int running = 0, finished = 0;
+        bool isClosed = false;
+        std::exception_ptr failure;
+    };
+    const auto shared = std::make_shared<Shared>();
+    shared->work = &work;
     for (int thread = 0; thread < threads; ++thread) {
-        pool->start([&, thread] {
-            try {
-                work(thread);
-            } catch (...) {
-                const std::scoped_lock lock(failing);
-                if (!failure) failure = std::current_exception();
+        pool->start([shared, thread] {
+            {
+                const std::scoped_lock lock(shared->mutex);
+                if (shared->isClosed) return;
+                ++shared->running;
             }
-            done.count_down();
+            std::exception_ptr failure;
+            try {
+                (*shared->work)(thread);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            const std::scoped_lock lock(shared->mutex);
+            if (failure && !shared->failure) shared->failure = failure;
+            --shared->running;
+            ++shared->finished;
+            shared->done.notify_one();
         });
     }
-    done.wait();
-    if (failure) std::rethrow_exception(failure);
+    std::unique_lock lock(shared->mutex);
+    shared->done.wait(lock, [&] { return shared->finished > 0 && shared->running == 0; });
+    shared->isClosed = true;
+    if (shared->failure) std::rethrow_exception(shared->failure);
 }
 
 }  // namespace platform::painters

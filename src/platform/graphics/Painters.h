@@ -15,9 +15,10 @@ int count();
 void pin(int count);
 inline constexpr int kMost = 4;
 
-/// Runs `work` on that many threads of the pool at once, and waits for all of them. Each is given its
-/// number, from 0. Called from a thread of the pool, it runs them one after another on that thread, so work
-/// is best handed out by a shared count rather than by the number. The first exception thrown is rethrown.
+/// Runs `work` on up to that many threads of the pool at once, each given its number from 0, and returns
+/// once one has finished and none is running: those that have not started by then never do. So the work is
+/// handed out by a shared count, and every thread does what is left. Called from a thread of the pool, it
+/// runs them one after another there. The first exception thrown is rethrown.
 void run(int threads, const std::function<void(int)>& work);
 
 /// On a single thread of the pool, and waits for it.
