@@ -5,9 +5,9 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <memory>
-#include <condition_variable>
 #include <mutex>
 
 namespace platform::painters {
