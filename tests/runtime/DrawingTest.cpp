@@ -357,7 +357,7 @@ TEST(RasterCacheTest, ARasterAskedForByManyPaintersAtOnceIsMadeOnceAndOneThatWou
     for (std::size_t i = 1; i < got.size(); ++i) {
         painters.emplace_back([&, i] {
             if (i % 2 == 0) {
-                const RasterCache::WaitingNot rather;
+                const RasterCache::Waiting rather(false);
                 try {
                     cache.get(key, make);
                 } catch (const RasterCache::InTheMaking&) {

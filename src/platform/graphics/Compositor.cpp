@@ -143,7 +143,7 @@ const Sprite& Compositor::spriteOf(std::size_t op) {
             return *made.sprite;
         }
         // Another painter is making it.
-        if (RasterCache::WaitingNot::isKept()) throw RasterCache::InTheMaking();
+        if (!RasterCache::Waiting::waits()) throw RasterCache::InTheMaking();
         made.state.wait(Made::kMaking, std::memory_order_acquire);
     }
 }
@@ -173,6 +173,8 @@ void Compositor::drawRange(const Canvas& canvas, Range range, std::optional<Pixe
     qsizetype lowest = end;
     bool isCovered = false;
     while (lowest > 0 && !isCovered) isCovered = covers(touching[--lowest], canvas.area());
+    // Once pixels are drawn, what is set aside would be drawn again: the piece waits for what it needs then.
+    const RasterCache::Waiting settled(true);
 
     if (ground && !isCovered) canvas.fill(*ground);
     for (qsizetype i = lowest; i < end; ++i) {

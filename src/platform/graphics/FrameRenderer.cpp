@@ -174,14 +174,14 @@ void FrameRenderer::share(const std::vector<QRect>& strips, const std::function<
     constexpr std::size_t kRunsEach = 4;
     const std::size_t run = std::max<std::size_t>(strips.size() / (painters_ * kRunsEach), 1);
     std::atomic<std::size_t> next{0};
-    // A strip that needs a raster which another painter is making waits until the others have had their
-    // first go, so that the rasters of a frame are made side by side. It is drawn again from the start, which
-    // fills or copies all of its pixels first.
+    // A strip that needs a raster which another painter is making, before it has drawn anything, waits until
+    // the others have had their first go, so that the rasters of a frame are made side by side. It is drawn
+    // again from the start, which fills or copies all of its pixels first.
     std::mutex waiting;
     std::vector<std::size_t> waits;
     painters::run(painters_, [&](int) {
         {
-            const RasterCache::WaitingNot rather;
+            const RasterCache::Waiting rather(false);
             for (std::size_t first; (first = next.fetch_add(run, std::memory_order_relaxed)) < strips.size();) {
                 for (std::size_t strip = first; strip < std::min(first + run, strips.size()); ++strip) {
                     try {

@@ -11,14 +11,14 @@ thread_local bool waitsNot = false;
 
 }  // namespace
 
-RasterCache::WaitingNot::WaitingNot() : before_(std::exchange(waitsNot, true)) {}
+RasterCache::Waiting::Waiting(bool waits) : before_(std::exchange(waitsNot, !waits)) {}
 
-RasterCache::WaitingNot::~WaitingNot() {
+RasterCache::Waiting::~Waiting() {
     waitsNot = before_;
 }
 
-bool RasterCache::WaitingNot::isKept() {
-    return waitsNot;
+bool RasterCache::Waiting::waits() {
+    return !waitsNot;
 }
 
 void RasterCache::BriefLock::lock() {

@@ -37,16 +37,17 @@ public:
     /// What `get` throws, on a thread that would rather do something else meanwhile, when another is making
     /// that raster.
     struct InTheMaking {};
-    /// While one is kept, `get` on this thread throws `InTheMaking` instead of waiting.
-    class WaitingNot {
+    /// While one that does not wait is kept, `get` on this thread throws `InTheMaking` instead of waiting;
+    /// the last one kept says.
+    class Waiting {
     public:
-        WaitingNot();
-        ~WaitingNot();
-        WaitingNot(const WaitingNot&) = delete;
-        WaitingNot& operator=(const WaitingNot&) = delete;
+        explicit Waiting(bool waits);
+        ~Waiting();
+        Waiting(const Waiting&) = delete;
+        Waiting& operator=(const Waiting&) = delete;
 
-        /// Whether this thread keeps one.
-        static bool isKept();
+        /// Whether this thread waits.
+        static bool waits();
 
     private:
         bool before_;
