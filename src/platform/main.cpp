@@ -9,6 +9,7 @@
 #include "platform/app/Options.h"
 #include "platform/app/SettingsFile.h"
 #include "platform/app/StorageLock.h"
+#include "platform/graphics/Painters.h"
 #include "platform/window/WindowHost.h"
 
 namespace {
@@ -42,6 +43,7 @@ void play(const Options& options) {
     const StorageLock lock = refuseOn([&] { return StorageLock(storageDir); });
 
     ConsoleLog log(Options::logDir(), options.verbose);
+    if (options.painters > 0) painters::pin(options.painters);
     WindowHost host(options.device, storageDir, std::move(settings),
                     [&log](const std::string& line) { log.write(line); });
     const game::Game game;

@@ -1,4 +1,5 @@
 #include <QPainter>
+#include <atomic>
 #include <thread>
 
 #include "platform/graphics/FrameRenderer.h"
@@ -335,6 +336,41 @@ TEST(RasterCacheTest, WhatWasDearToMakeOutlastsWhatWasCheapAndTheBudgetHolds) {
     EXPECT_LE(cache.usedBytes(), 8 * bytes);
     get(unheld, {});
     EXPECT_TRUE(cache.hold({unheld, 1, 1})) << "what was used was still counted as held";
+}
+
+TEST(RasterCacheTest, ARasterAskedForByManyPaintersAtOnceIsMadeOnceAndOneThatWouldWaitMayDoElseFirst) {
+    using platform::RasterCache;
+    RasterCache cache(1 << 20);
+    const RasterCache::Key key{std::make_shared<int>(), 1, 1};
+    std::atomic<int> made = 0, setAside = 0;
+    std::atomic<bool> isMaking = false;
+    const auto make = [&] {
+        isMaking = true;
+        ++made;
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        return platform::Raster({0, 0, 8, 8}, [](const platform::Canvas& canvas) { canvas.fill(0xff102030); });
+    };
+    std::vector<platform::RasterPtr> got(6);
+    std::vector<std::thread> painters;
+    painters.emplace_back([&] { got[0] = cache.get(key, make); });
+    while (!isMaking) std::this_thread::yield();
+    for (std::size_t i = 1; i < got.size(); ++i) {
+        painters.emplace_back([&, i] {
+            if (i % 2 == 0) {
+                const RasterCache::Waiting rather(false);
+                try {
+                    cache.get(key, make);
+                } catch (const RasterCache::InTheMaking&) {
+                    ++setAside;
+                }
+            }
+            got[i] = cache.get(key, make);
+        });
+    }
+    for (std::thread& painter : painters) painter.join();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(setAside, 2);
+    for (const platform::RasterPtr& raster : got) EXPECT_EQ(raster, got[0]);
 }
 
 }  // namespace

@@ -144,6 +144,7 @@ TEST_F(ProgramTest, NamesWhatIsWrongWithItsOptionsAndSettings) {
     expectRefusal("--storage", 2, "--storage");
     expectRefusal("--storage=", 2, "--storage");
     expectRefusal("--device toaster", 2, "toaster");
+    for (const char* painters : {"0", "65", "two"}) expectRefusal(QString("--painters ") + painters, 2, "--painters");
     expectRefusal("--settings absent.json", 1, "absent.json: No such file");
     expectRefusal("--settings torn.json", 1, "torn.json: parse error at line 2");
     expectRefusal("--settings typo.json", 1, "no setting \"domian\"");

@@ -34,18 +34,18 @@ struct Makeup {
 
 // Measured in the last frame of each round, while the game still runs: a game that has ended leaves behind
 // what it held, which a running one never does.
-void measureMemory(const Cases& cases) {
+void measureMemory(const Cases& cases, int painters) {
     constexpr int kDrawEvery = 6;  // Ticks; enough to meet the art and keep the caches full.
     constexpr int kRounds = 3;
     // What the frames since the last giving back have freed and not yet given back varies by a few MB.
     constexpr double kNoise = 1.02;
-    Replay replay;
+    Replay replay(painters);
     platform::HeapKeeper heap;
     std::vector<double> residents;
     for (int round = 1; round <= kRounds; ++round) {
         Makeup last{};
         for (const playtest::Case& walkthrough : cases) {
-            replay.play(walkthrough, [&](playtest::Playthrough& playthrough, double) {
+            replay.play(walkthrough, [&](playtest::Playthrough& playthrough, Replay::Spent) {
                 rt::Player& player = playthrough.player();
                 replay.renderer.expect(player.takeComing());
                 if (playthrough.tickCount() % kDrawEvery == 0)

@@ -6,6 +6,8 @@ namespace bench {
 
 /// Processor time of all threads, which other programs on the machine hardly disturb.
 double processMs();
+/// By the wall clock.
+double wallMs();
 /// The memory that the process holds now.
 double residentMb();
 

@@ -8,14 +8,17 @@
 
 namespace bench {
 
-Replay::Replay() : library_(graphics_, platform::DiskFiles::findAssetsDir() + "/art") {}
+Replay::Replay(int painters) : library_(graphics_, platform::DiskFiles::findAssetsDir() + "/art") {
+    renderer.setPainters(painters);
+}
 
 void Replay::play(const playtest::Case& walkthrough, const AfterTick& afterTick) {
     rt::Subscription before, after;
-    double startMs = 0;
+    Spent start{};
     const auto observe = [&](playtest::Playthrough& playthrough) {
-        before = playthrough.ticking.subscribe([&] { startMs = processMs(); });
-        after = playthrough.ticked.subscribe([&] { afterTick(playthrough, processMs() - startMs); });
+        before = playthrough.ticking.subscribe([&] { start = {processMs(), wallMs()}; });
+        after = playthrough.ticked.subscribe(
+            [&] { afterTick(playthrough, {processMs() - start.ms, wallMs() - start.wallMs}); });
     };
     const platform::HeadlessOptions host{.graphics = &graphics_, .library = &library_};
     if (const auto failure = playtest::runCase(walkthrough, {.host = host, .observe = observe}, std::cout))

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/graphics/FrameRenderer.h"
+#include "platform/graphics/Painters.h"
 #include "platform/graphics/QtGraphics.h"
 #include "playtest/Playthrough.h"
 #include "playtest/Script.h"
@@ -20,10 +21,14 @@ inline constexpr QSize kScreen(1080, 1890);
 /// case what the program keeps from scene to scene.
 class Replay {
 public:
-    /// Given the time that the tick took.
-    using AfterTick = std::function<void(playtest::Playthrough&, double tickMs)>;
+    /// The time that a tick took, of the processor and by the wall clock.
+    struct Spent {
+        double ms, wallMs;
+    };
+    using AfterTick = std::function<void(playtest::Playthrough&, Spent tick)>;
 
-    Replay();
+    /// The renderer paints on that many threads.
+    explicit Replay(int painters = platform::painters::count());
 
     /// Throws when the case fails.
     void play(const playtest::Case& walkthrough, const AfterTick& afterTick);

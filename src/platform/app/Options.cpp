@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <QString>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -51,16 +52,26 @@ std::string Options::logDir() {
 }
 
 Options Options::parse(const std::vector<std::string>& arguments) {
-    const CommandLine line(arguments, {"storage", "device", "settings"}, {"help", "version", "verbose"});
+    constexpr int kMostPainters = 64;
+    const CommandLine line(arguments, {"storage", "device", "settings", "painters"}, {"help", "version", "verbose"});
     if (const auto plain = line.plainArguments(); !plain.empty()) {
         throw std::runtime_error("Unexpected argument '" + plain.front() + "'.");
+    }
+    int painters = 0;
+    if (line.has("painters")) {
+        bool isNumber = false;
+        painters = QString::fromStdString(line.value("painters")).toInt(&isNumber);
+        if (!isNumber || painters < 1 || painters > kMostPainters)
+            throw std::runtime_error("--painters takes a whole number from 1 to " + std::to_string(kMostPainters) +
+                                     ", not '" + line.value("painters") + "'.");
     }
     return {.help = line.has("help"),
             .version = line.has("version"),
             .verbose = line.has("verbose"),
             .device = line.device(),
             .storageDir = line.has("storage") ? line.value("storage") : std::string(),
-            .settingsFile = line.value("settings")};
+            .settingsFile = line.value("settings"),
+            .painters = painters};
 }
 
 std::string Options::usage() {
@@ -72,6 +83,7 @@ Help four butlers look after their young lady. The mouse is your finger.
   --device KIND    play as on a desktop (the default), ios or android device
   --settings FILE  read server hosts, ids, store links and keys from a JSON object
   --verbose        show every line of the log here, not only warnings and errors
+  --painters N     paint on N threads (default: one for each core that the game may use, at most 4)
   --help           show this text
   --version        show the version
 

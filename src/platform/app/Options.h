@@ -25,6 +25,7 @@ struct Options {
     DeviceProfile device = DeviceProfile::Desktop;
     std::string storageDir;    ///< Empty: the default one.
     std::string settingsFile;  ///< Empty: none.
+    int painters = 0;          ///< Threads that paint a frame; 0: as many as the cores allow.
 
 private:
     static std::string defaultStorageDirText();

@@ -1,10 +1,11 @@
 #include "platform/graphics/Compositor.h"
 
 #include <QPainter>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 
-#include "platform/graphics/OneCore.h"
+#include "platform/graphics/Painters.h"
 #include "platform/graphics/PixelEffects.h"
 #include "platform/graphics/QtDrawing.h"
 #include "platform/graphics/VectorPainting.h"
@@ -101,8 +102,9 @@ void KeptLayers::Kept::drawOn(const Canvas& canvas, double alpha,
             std::unique_ptr<Layer>& cell =
                 cells[(row - area.top() / kCell) * columns + column - area.left() / kCell];
             if (!cell) {
-                cell = std::make_unique<Layer>(QRect(column * kCell, row * kCell, kCell, kCell) & area);
-                paint(*cell);
+                auto painted = std::make_unique<Layer>(QRect(column * kCell, row * kCell, kCell, kCell) & area);
+                paint(*painted);
+                cell = std::move(painted);
             }
             cell->drawOn(canvas.part(cell->area() & part), alpha);
         }
@@ -114,17 +116,36 @@ Compositor::Compositor(std::span<const DrawOp> ops, const Matrix& toDevice, Rast
     : Compositor(ops, toDevice) {
     cache_ = &cache;
     screen_ = screen;
-    sprites_.resize(ops.size());
+    sprites_ = std::make_unique<Made[]>(ops.size());
     kept_ = kept;
 }
 
 void Compositor::draw(const Canvas& canvas, std::optional<Pixel> ground) {
-    paintOnOneCore([&] { drawRange(canvas, {0, ops_.size()}, ground); });
+    painters::runOnOne([&] { drawHere(canvas, ground); });
 }
 
 const Sprite& Compositor::spriteOf(std::size_t op) {
-    if (!sprites_[op]) sprites_[op].emplace(*cache_, ops_[op], toDevice_, screen_);
-    return *sprites_[op];
+    Made& made = sprites_[op];
+    for (;;) {
+        int state = made.state.load(std::memory_order_acquire);
+        if (state == Made::kMade) return *made.sprite;
+        if (state == Made::kNone) {
+            if (!made.state.compare_exchange_strong(state, Made::kMaking, std::memory_order_acquire)) continue;
+            try {
+                made.sprite.emplace(*cache_, ops_[op], toDevice_, screen_);
+            } catch (...) {
+                made.state.store(Made::kNone, std::memory_order_release);
+                made.state.notify_all();
+                throw;
+            }
+            made.state.store(Made::kMade, std::memory_order_release);
+            made.state.notify_all();
+            return *made.sprite;
+        }
+        // Another painter is making it.
+        if (!RasterCache::Waiting::waits()) throw RasterCache::InTheMaking();
+        made.state.wait(Made::kMaking, std::memory_order_acquire);
+    }
 }
 
 bool Compositor::covers(std::size_t index, const QRect& area) {
@@ -143,22 +164,23 @@ bool Compositor::isCut(const DrawOp& op, const QRect& area) const {
 }
 
 void Compositor::drawRange(const Canvas& canvas, Range range, std::optional<Pixel> ground) {
-    const std::size_t first = touching_.size();
+    QVarLengthArray<std::size_t, 256> touching;
     for (std::size_t op = range.first; op < range.end; op = after(op)) {
-        if (overlap(boxes_[op], canvas.area())) touching_.push_back(op);
+        if (overlap(boxes_[op], canvas.area())) touching.push_back(op);
     }
     // From the top, so that what is hidden is not even rasterised.
-    const std::size_t end = touching_.size();
-    std::size_t lowest = end;
+    const qsizetype end = touching.size();
+    qsizetype lowest = end;
     bool isCovered = false;
-    while (lowest > first && !isCovered) isCovered = covers(touching_[--lowest], canvas.area());
+    while (lowest > 0 && !isCovered) isCovered = covers(touching[--lowest], canvas.area());
+    // Once pixels are drawn, what is set aside would be drawn again: the piece waits for what it needs then.
+    const RasterCache::Waiting settled(true);
 
     if (ground && !isCovered) canvas.fill(*ground);
-    for (std::size_t i = lowest; i < end; ++i) {
-        const QRect area = boxes_[touching_[i]] & canvas.area();
-        if (!area.isEmpty()) drawOp(canvas.part(area), touching_[i]);
+    for (qsizetype i = lowest; i < end; ++i) {
+        const QRect area = boxes_[touching[i]] & canvas.area();
+        if (!area.isEmpty()) drawOp(canvas.part(area), touching[i]);
     }
-    touching_.resize(first);
 }
 
 void Compositor::drawOp(const Canvas& canvas, std::size_t index) {
@@ -185,6 +207,7 @@ void Compositor::drawOp(const Canvas& canvas, std::size_t index) {
 
 KeptLayers::Kept* Compositor::keptLayerOf(std::size_t index) {
     if (!kept_) return nullptr;
+    const std::scoped_lock lock(keeping_);
     const auto [found, isNew] = keptLayers_.try_emplace(index);
     if (isNew) found->second = kept_->find(group(index), inkedIn(index, screen_));
     return found->second;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <atomic>
 #include <functional>
 #include <list>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -56,7 +58,8 @@ struct KeptLayers::Kept {
     void drawOn(const Canvas& canvas, double alpha, const std::function<void(const Canvas&)>& paint);
 };
 
-/// Draws one display list, whole or piece by piece.
+/// Draws one display list, whole or piece by piece. Pieces that do not share a cell of the kept layers' grid
+/// may be drawn at once, on threads of their own.
 class Compositor {
 public:
     /// Draws from vectors.
@@ -65,8 +68,12 @@ public:
     Compositor(std::span<const rt::DrawOp> ops, const rt::Matrix& toDevice, RasterCache& cache,
                const QRect& screen, KeptLayers* kept = nullptr);
 
-    /// Over what the canvas holds, or over `ground` if one is given.
+    /// Over what the canvas holds, or over `ground` if one is given. On a thread of the painters' pool.
     void draw(const Canvas& canvas, std::optional<Pixel> ground = {});
+    /// The same, on the calling thread.
+    void drawHere(const Canvas& canvas, std::optional<Pixel> ground = {}) {
+        drawRange(canvas, {0, ops_.size()}, ground);
+    }
 
 private:
     /// Indexes of ops.
@@ -94,10 +101,15 @@ private:
     rt::Matrix toDevice_;
     RasterCache* cache_ = nullptr;
     QRect screen_;
-    std::vector<QRect> boxes_;                    ///< The pixels that each op may touch.
-    std::vector<std::optional<Sprite>> sprites_;  ///< Made when first drawn.
-    std::vector<std::size_t> touching_;           ///< A stack of the ops in the areas being drawn.
+    std::vector<QRect> boxes_;  ///< The pixels that each op may touch.
+    struct Made {
+        enum State { kNone, kMaking, kMade };
+        std::atomic<int> state = kNone;
+        std::optional<Sprite> sprite;
+    };
+    std::unique_ptr<Made[]> sprites_;  ///< Made when first drawn.
     KeptLayers* kept_ = nullptr;
+    std::mutex keeping_;
     std::unordered_map<std::size_t, KeptLayers::Kept*> keptLayers_;  ///< Asked for once a frame.
 };
 

@@ -1,11 +1,12 @@
 #include "platform/graphics/FrameRenderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <unordered_map>
 
 #include "platform/graphics/Compositor.h"
-#include "platform/graphics/OneCore.h"
+#include "platform/graphics/Painters.h"
 #include "platform/graphics/Sprite.h"
 #include "runtime/draw/Picture.h"
 
@@ -123,6 +124,8 @@ private:
     std::vector<char> cells_;
 };
 
+FrameRenderer::FrameRenderer() : painters_(painters::count()) {}
+
 QRegion FrameRenderer::render(rt::DisplayList list, const rt::Rect& view, QSize size) {
     const auto start = std::chrono::steady_clock::now();
     if (size.isEmpty() || view.empty()) return {};
@@ -139,29 +142,68 @@ QRegion FrameRenderer::render(rt::DisplayList list, const rt::Rect& view, QSize 
         keepUnder(list, damage, toDevice);
     }
     shown_ = std::move(list);
-    const std::vector<QRect> strips = damage.strips();
-    if (!strips.empty()) {
-        const Canvas canvas(image_);
-        const std::size_t drawn = under_ ? under_->list.size() : 0;
-        Compositor compositor(std::span<const DrawOp>(shown_).subspan(drawn), toDevice, cache_, canvas.area(),
-                              &kept_);
-        paintOnOneCore([&] {
-            for (const QRect& strip : strips) {
-                if (!under_) {
-                    compositor.draw(canvas.part(strip), kBlack);
-                    continue;
-                }
-                copy(Canvas(under_->image).part(strip), canvas.part(strip));
-                compositor.draw(canvas.part(strip));
-            }
-        });
-    }
-    kept_.endFrame();
     forgetShown();
-    paintAhead(toDevice, start);
+    if (!held_.empty() && ++framesHeld_ > kFramesHeld) releaseHeld();
+    const std::vector<QRect> strips = damage.strips();
+    const Canvas canvas(image_);
+    const std::size_t drawn = under_ ? under_->list.size() : 0;
+    std::optional<Compositor> compositor;
+    if (!strips.empty())
+        compositor.emplace(std::span<const DrawOp>(shown_).subspan(drawn), toDevice, cache_, canvas.area(), &kept_);
+    share(
+        strips,
+        [&](const QRect& strip) {
+            if (!under_) return compositor->drawHere(canvas.part(strip), kBlack);
+            copy(Canvas(under_->image).part(strip), canvas.part(strip));
+            compositor->drawHere(canvas.part(strip));
+        },
+        toDevice, start);
+    kept_.endFrame();
     QRegion changed;
     for (const QRect& strip : strips) changed += strip;
     return changed;
+}
+
+void FrameRenderer::share(const std::vector<QRect>& strips, const std::function<void(const QRect&)>& draw,
+                          const rt::Matrix& toDevice,
+                          std::optional<std::chrono::steady_clock::time_point> start) {
+    const bool paintsAhead = start && !expected_.empty();
+    if (strips.empty() && !paintsAhead) return;
+    // Neighbouring strips mostly read the same rasters, which then stay in the painter's cache; a few runs
+    // each leave the work even.
+    constexpr std::size_t kRunsEach = 4;
+    const std::size_t run = std::max<std::size_t>(strips.size() / (painters_ * kRunsEach), 1);
+    std::atomic<std::size_t> next{0};
+    // A strip that needs a raster which another painter is making, before it has drawn anything, waits until
+    // the others have had their first go, so that the rasters of a frame are made side by side. It is drawn
+    // again from the start, which fills or copies all of its pixels first.
+    std::mutex waiting;
+    std::vector<std::size_t> waits;
+    painters::run(painters_, [&](int) {
+        {
+            const RasterCache::Waiting rather(false);
+            for (std::size_t first; (first = next.fetch_add(run, std::memory_order_relaxed)) < strips.size();) {
+                for (std::size_t strip = first; strip < std::min(first + run, strips.size()); ++strip) {
+                    try {
+                        draw(strips[strip]);
+                    } catch (const RasterCache::InTheMaking&) {
+                        const std::scoped_lock lock(waiting);
+                        waits.push_back(strip);
+                    }
+                }
+            }
+        }
+        for (;;) {
+            std::unique_lock lock(waiting);
+            if (waits.empty()) break;
+            const std::size_t strip = waits.back();
+            waits.pop_back();
+            lock.unlock();
+            draw(strips[strip]);
+        }
+        if (paintsAhead)
+            while (paintNextAhead(toDevice, *start)) {}
+    });
 }
 
 void FrameRenderer::keepUnder(const rt::DisplayList& list, const Damage& damage, const rt::Matrix& toDevice) {
@@ -217,12 +259,9 @@ std::size_t FrameRenderer::coverIn(const rt::DisplayList& list, const rt::Matrix
 }
 
 void FrameRenderer::drawUnder(const std::vector<QRect>& strips, const rt::Matrix& toDevice) {
-    if (strips.empty()) return;
     const Canvas canvas(under_->image);
     Compositor compositor(under_->list, toDevice, cache_, canvas.area(), &kept_);
-    paintOnOneCore([&] {
-        for (const QRect& strip : strips) compositor.draw(canvas.part(strip), kBlack);
-    });
+    share(strips, [&](const QRect& strip) { compositor.drawHere(canvas.part(strip), kBlack); }, toDevice);
 }
 
 void FrameRenderer::expect(const rt::DisplayList& coming) {
@@ -263,17 +302,16 @@ void FrameRenderer::forgetShown() {
     });
 }
 
-void FrameRenderer::paintAhead(const rt::Matrix& toDevice, std::chrono::steady_clock::time_point start) {
-    if (!held_.empty() && ++framesHeld_ > kFramesHeld) releaseHeld();
-    if (expected_.empty()) return;
-    paintOnOneCore([&] {
-        while (!expected_.empty() && std::chrono::steady_clock::now() - start < kPaintAheadUntil) {
-            const Ahead& next = expected_.front();
-            const auto key = Sprite::paintAhead(cache_, next.leaf, toDevice, image_.rect(), next.octave);
-            if (key && cache_.hold(*key)) held_.push_back(*key);
-            expected_.pop_front();
-        }
-    });
+bool FrameRenderer::paintNextAhead(const rt::Matrix& toDevice, std::chrono::steady_clock::time_point start) {
+    std::unique_lock lock(ahead_);
+    if (expected_.empty() || std::chrono::steady_clock::now() - start >= kPaintAheadUntil) return false;
+    const Ahead next = std::move(expected_.front());
+    expected_.pop_front();
+    lock.unlock();
+    const auto key = Sprite::paintAhead(cache_, next.leaf, toDevice, image_.rect(), next.octave);
+    lock.lock();
+    if (key && cache_.hold(*key)) held_.push_back(*key);
+    return true;
 }
 
 void FrameRenderer::releaseHeld() {

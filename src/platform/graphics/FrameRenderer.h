@@ -4,6 +4,8 @@
 #include <QRegion>
 #include <chrono>
 #include <deque>
+#include <functional>
+#include <mutex>
 #include <optional>
 
 #include "platform/graphics/Compositor.h"
@@ -13,9 +15,16 @@ namespace platform {
 
 class Damage;
 
-/// Keeps an image of the screen up to date, redrawing only where a frame differs from the one before.
+/// Keeps an image of the screen up to date, redrawing only where a frame differs from the one before. The
+/// pieces of the screen that a frame redraws are shared out among a few painters, each drawing pieces of its
+/// own; those that find none left paint ahead. Each pixel is the same however many there are.
 class FrameRenderer {
 public:
+    FrameRenderer();
+    /// How many threads paint: by default as many as `painters::count()` says.
+    void setPainters(int count) { painters_ = std::max(count, 1); }
+    int painters() const { return painters_; }
+
     /// Shows `view` of the list's space in an image of `size` pixels, on black. Returns the pixels that
     /// changed.
     /// Then uses what is left of the frame's time to paint ahead what is expected.
@@ -59,10 +68,15 @@ private:
     /// shown; 0 if none does.
     std::size_t coverIn(const rt::DisplayList& list, const rt::Matrix& toDevice) const;
     void drawUnder(const std::vector<QRect>& strips, const rt::Matrix& toDevice);
+    /// Has the painters call `draw` for each strip, and then, if `start` is given, paint ahead until that much
+    /// of the frame has gone.
+    void share(const std::vector<QRect>& strips, const std::function<void(const QRect&)>& draw,
+               const rt::Matrix& toDevice, std::optional<std::chrono::steady_clock::time_point> start = {});
     /// What shows already as it was expected to stand needs nothing painted for its growing. (Its own raster
     /// may still be missing: what lies under a cover is in the list, but not drawn.)
     void forgetShown();
-    void paintAhead(const rt::Matrix& toDevice, std::chrono::steady_clock::time_point start);
+    /// Paints the next thing that is expected, if there is one and it is not too late. Returns whether it did.
+    bool paintNextAhead(const rt::Matrix& toDevice, std::chrono::steady_clock::time_point start);
     void releaseHeld();
 
     struct Ahead {
@@ -70,6 +84,9 @@ private:
         std::optional<int> octave;  ///< Below where it stands, while it grows; or else where it stands.
     };
 
+    int painters_;
+    /// For what is expected and held, while the painters paint ahead.
+    std::mutex ahead_;
     std::deque<Ahead> expected_;
     /// Rasters that the cache keeps for what is expected, until they show.
     std::vector<RasterCache::Key> held_;

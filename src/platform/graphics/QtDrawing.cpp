@@ -4,6 +4,7 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace platform {
 
@@ -24,10 +25,15 @@ public:
     }
 
     bool isValid() const { return renderer_.isValid(); }
-    void paint(QPainter& painter) const override { renderer_.render(&painter, QRectF(0, 0, 100, 100)); }
+    /// The renderer keeps state while it paints, so a drawing is painted on one thread at a time.
+    void paint(QPainter& painter) const override {
+        const std::scoped_lock lock(painting_);
+        renderer_.render(&painter, QRectF(0, 0, 100, 100));
+    }
 
 private:
     mutable QSvgRenderer renderer_;
+    mutable std::mutex painting_;
 };
 
 }  // namespace

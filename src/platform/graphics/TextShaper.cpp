@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <mutex>
 #include <memory>
 #include <utility>
 
@@ -88,12 +89,17 @@ public:
 
 private:
     /// Text that grows or shrinks is painted at many scales within a few frames, so the last few outlines are
-    /// kept; all of them would take MBs. Painting is done on one thread.
-    const QPainterPath& outline() const {
+    /// kept; all of them would take MBs. A copy is returned, since several threads paint, and one of them
+    /// may let go of the kept one.
+    QPainterPath outline() const {
         constexpr std::size_t kKept = 16;
+        static std::mutex keeping;
         static std::deque<std::weak_ptr<const TextDrawing>> kept;
+        const std::scoped_lock lock(keeping);
         if (outline_.isEmpty()) {
             outline_ = grown(letters_, style_.outlineWidth);
+            // Bounds are worked out when first asked for, so they are, while only this thread sees them.
+            outline_.controlPointRect();
             kept.push_back(weak_from_this());
             if (kept.size() > kKept) {
                 if (const auto oldest = kept.front().lock()) oldest->outline_ = {};
