@@ -4,10 +4,14 @@
 #include <QImage>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
+#include "game/Main.h"
+#include "game/lib/SoundMaster.h"
 #include "platform/app/StorageLock.h"
 #include "platform/system/TempDir.h"
+#include "playtest/Interpreter.h"
 #include "playtest/Lists.h"
 #include "playtest/Playthrough.h"
 #include "playtest/Runner.h"
@@ -110,6 +114,32 @@ TEST(Playtest, FailsOnWhatAPlayerCouldNotDoInAStage) {
     for (const auto& [commands, message] : scripts) {
         EXPECT_THAT(run(std::string("stage CHIKOKU\n") + commands), HasSubstr(message)) << commands;
     }
+}
+
+TEST(Playtest, HearsTheCuesOfAGameStartedWhereTheLastOneStood) {
+    // The heap may give the sound master of a new start the place of the last one's; here it always does.
+    Playthrough playthrough({});
+    std::ostringstream out;
+    Interpreter interpreter(playthrough, nullptr, 1, out);
+    const auto failureOf = [&](const std::string& command) -> std::string {
+        try {
+            interpreter.execute(command);
+            return "ok";
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+    };
+    ASSERT_EQ(failureOf("case one"), "ok");
+    // The first game ends on another master, and the place of the one that was heard stays empty till then.
+    game::SoundMaster* place = playthrough.main().soundMaster.release();
+    std::destroy_at(place);
+    playthrough.main().soundMaster = std::make_unique<game::SoundMaster>(playthrough.main());
+    playthrough.restart();
+    game::Main& main = playthrough.main();
+    main.soundMaster.reset(std::construct_at(place, main));
+    main.soundMaster->muteSet();
+    for (const char* command : {"settle", "stage CHIKOKU", "tap hitArea_cat", "expect cue SE_CAT_IKAKU"})
+        EXPECT_EQ(failureOf(command), "ok") << command;
 }
 
 TEST(Playtest, AClickBetweenTwoTicksActsAsATapDoes) {

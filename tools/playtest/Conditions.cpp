@@ -64,9 +64,10 @@ Conditions::Conditions(Playthrough& playthrough) : playthrough_(playthrough) {
         [this](const auto& sound) { sounds_.insert(sound.symbol); });
     ticked_ = playthrough.ticked.subscribe([this] {
         // A new start of the game brings new sound.
-        game::SoundMaster& master = *playthrough_.main().soundMaster;
-        if (std::exchange(cueSource_, &master) != &master)
-            cued_ = master.cueSounded.subscribe([this](const std::string& label) { cues_.insert(label); });
+        if (std::exchange(cuedStart_, playthrough_.starts()) != playthrough_.starts()) {
+            cued_ = playthrough_.main().soundMaster->cueSounded.subscribe(
+                [this](const std::string& label) { cues_.insert(label); });
+        }
         if (hand_.state().isEnding()) endingStage_ = stage().weak_from_this();
         game::STAGE_BASE* running = hand_.state().stage();
         // Up to the tick of the report, since a stage may report as a clip comes to a label.
@@ -152,7 +153,7 @@ void Conditions::noteLabels(const game::STAGE_BASE& running) {
         const auto* clip = dynamic_cast<const rt::Clip*>(&object);
         if (!clip || clip->name().empty()) return;
         const std::string& label = clip->visible() ? clip->currentLabel() : "";
-        if (std::string& before = labelOf_[clip]; before != label) {
+        if (std::string& before = labelOf_[clip->weak_from_this()]; before != label) {
             if (!label.empty()) labelEnteredAt_[label] = playthrough_.tickCount();
             before = label;
         }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -59,10 +60,11 @@ private:
     std::weak_ptr<rt::DisplayObject> endingStage_;     ///< The stage that was last seen to play an ending.
     std::weak_ptr<rt::DisplayObject> reportingStage_;  ///< The stage that was last seen to report one,
     long reportedAt_ = 0;                              ///< on this tick.
-    std::weak_ptr<const rt::DisplayObject> labelledStage_;  ///< The stage whose labels these are:
-    std::map<const rt::Clip*, std::string> labelOf_;        ///< what each clip of it shows,
-    std::map<std::string, long> labelEnteredAt_;            ///< and when a clip last came to each label.
-    const void* cueSource_ = nullptr;
+    std::weak_ptr<const rt::DisplayObject> labelledStage_;  ///< The stage whose labels these are.
+    /// What each clip of that stage shows, held weakly: a later clip may stand where a gone one stood.
+    std::map<std::weak_ptr<const rt::DisplayObject>, std::string, std::owner_less<>> labelOf_;
+    std::map<std::string, long> labelEnteredAt_;  ///< When a clip of it last came to each label.
+    int cuedStart_ = 0;                           ///< The start of the game whose cues `cued_` hears.
     rt::Subscription heard_;
     rt::Subscription cued_;
     rt::Subscription ticked_;

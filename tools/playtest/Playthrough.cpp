@@ -21,6 +21,7 @@ void Playthrough::checkAssets() const {
 
 void Playthrough::start() {
     game_.emplace();
+    ++starts_;
 }
 
 void Playthrough::restart() {

@@ -22,6 +22,9 @@ public:
     rt::Player& player() { return host_.player(); }
     /// Only while the game runs.
     game::Main& main() { return game_->main(); }
+    /// How many times the game has started: each start has a Main of its own, which may well stand where the
+    /// last one stood, so this and not an address tells them apart.
+    int starts() const { return starts_; }
 
     void start();
     /// Quits as the window's close button does, and starts again on the same storage.
@@ -61,6 +64,7 @@ private:
     rt::Subscription missedSound_;
     std::optional<game::Game> game_;
     long tickCount_ = 0;
+    int starts_ = 0;
 };
 
 }  // namespace playtest
