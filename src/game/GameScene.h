@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/system/BaseScene.h"
+#include "game/system/Scene/BaseScene.h"
 
 namespace game {
 

@@ -17,9 +17,9 @@
 #include "game/pop/CompletePop.h"
 #include "game/pop/ReviewPop.h"
 #include "game/pop/SecretYudoPop.h"
-#include "game/system/AdManager.h"
-#include "game/system/MyClickManager.h"
-#include "game/system/SceneController.h"
+#include "game/system/Ad/AdManager.h"
+#include "game/system/Input/MyClickManager.h"
+#include "game/system/Scene/SceneController.h"
 #include "runtime/Player.h"
 
 namespace game {

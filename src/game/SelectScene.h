@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "game/system/BaseScene.h"
+#include "game/system/Scene/BaseScene.h"
 
 namespace game {
 

@@ -15,9 +15,9 @@
 #include "game/pop/CompletePop.h"
 #include "game/pop/SharePop.h"
 #include "game/pop/StickerPop.h"
-#include "game/system/AdManager.h"
-#include "game/system/MyClickManager.h"
-#include "game/system/SceneController.h"
+#include "game/system/Ad/AdManager.h"
+#include "game/system/Input/MyClickManager.h"
+#include "game/system/Scene/SceneController.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/system/BaseScene.h"
+#include "game/system/Scene/BaseScene.h"
 
 namespace game {
 

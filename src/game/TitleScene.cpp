@@ -10,9 +10,9 @@
 #include "game/lib/SoundMaster.h"
 #include "game/pop/CompletePop.h"
 #include "game/pop/LineAtPop.h"
-#include "game/system/AdManager.h"
-#include "game/system/MyClickManager.h"
-#include "game/system/SceneController.h"
+#include "game/system/Ad/AdManager.h"
+#include "game/system/Input/MyClickManager.h"
+#include "game/system/Scene/SceneController.h"
 #include "game/system/SysUtil.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/system/BaseScene.h"
+#include "game/system/Scene/BaseScene.h"
 
 namespace game {
 

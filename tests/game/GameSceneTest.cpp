@@ -10,8 +10,8 @@
 #include "game/pop/MenuPop.h"
 #include "game/stage/STAGE_BASE.h"
 #include "game/stage/StageRegistry.h"
-#include "game/system/AdManager.h"
-#include "game/system/BaseLoading.h"
+#include "game/system/Ad/AdManager.h"
+#include "game/system/Scene/BaseLoading.h"
 #include "support/GameFixture.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "game/ButtonManager.h"
 #include "game/Main.h"
 #include "game/lib/Pro.h"
-#include "game/system/MyClickManager.h"
+#include "game/system/Input/MyClickManager.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/common/Parking.h"
 #include "game/lib/Pro.h"
 #include "game/mc/StickerMC.h"
-#include "game/system/MyClickManager.h"
+#include "game/system/Input/MyClickManager.h"
 
 namespace game {
 

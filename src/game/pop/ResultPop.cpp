@@ -11,7 +11,7 @@
 #include "game/mc/Trophy.h"
 #include "game/pop/LineAtPop.h"
 #include "game/pop/StickerPop.h"
-#include "game/system/AdManager.h"
+#include "game/system/Ad/AdManager.h"
 #include "runtime/Player.h"
 #include "runtime/art/Library.h"
 

@@ -10,8 +10,8 @@
 #include "game/lib/Pro.h"
 #include "game/mc/StickerCard.h"
 #include "game/mc/WakuCenterHintMC.h"
-#include "game/system/MyClickManager.h"
-#include "game/system/SceneController.h"
+#include "game/system/Input/MyClickManager.h"
+#include "game/system/Scene/SceneController.h"
 
 namespace game {
 
