@@ -6,7 +6,7 @@
 #include "game/Main.h"
 #include "game/lib/Pro.h"
 #include "game/lib/SoundMaster.h"
-#include "game/mc/StickerBox.h"
+#include "game/mc/sticker/StickerBox.h"
 #include "game/play/CutIn.h"
 #include "game/play/GamePopups.h"
 #include "game/play/ItemBar.h"

@@ -2,7 +2,7 @@
 
 #include "game/lib/Pro.h"
 #include "game/mc/FooterMC.h"
-#include "game/mc/PageBaseMC.h"
+#include "game/mc/select/PageBaseMC.h"
 #include "support/GameFixture.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/StickerScene.h"
 
 #include "game/lib/Pro.h"
-#include "game/mc/StickerListMC.h"
+#include "game/mc/sticker/StickerListMC.h"
 #include "game/pop/CompletePop.h"
 #include "support/GameFixture.h"
 

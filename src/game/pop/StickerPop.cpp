@@ -8,8 +8,8 @@
 #include "game/Main.h"
 #include "game/common/Parking.h"
 #include "game/lib/Pro.h"
-#include "game/mc/StickerCard.h"
-#include "game/mc/WakuCenterHintMC.h"
+#include "game/mc/sticker/StickerCard.h"
+#include "game/mc/sticker/WakuCenterHintMC.h"
 #include "game/system/Input/MyClickManager.h"
 #include "game/system/Scene/SceneController.h"
 

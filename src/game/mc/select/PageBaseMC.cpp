@@ -1,4 +1,4 @@
-#include "game/mc/PageBaseMC.h"
+#include "game/mc/select/PageBaseMC.h"
 
 #include <algorithm>
 #include <cmath>

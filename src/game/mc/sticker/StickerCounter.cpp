@@ -1,4 +1,4 @@
-#include "game/mc/StickerCounter.h"
+#include "game/mc/sticker/StickerCounter.h"
 
 #include "game/Main.h"
 #include "game/lib/Pro.h"

@@ -1,4 +1,4 @@
-#include "game/mc/StageResultBase.h"
+#include "game/mc/result/StageResultBase.h"
 
 #include <algorithm>
 

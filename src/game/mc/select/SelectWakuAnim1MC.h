@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/mc/SelectWakuBaseMC.h"
+#include "game/mc/select/SelectWakuBaseMC.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/mc/StickerAward.h"
+#include "game/mc/result/StickerAward.h"
 
 #include <algorithm>
 

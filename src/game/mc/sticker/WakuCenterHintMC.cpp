@@ -1,4 +1,4 @@
-#include "game/mc/WakuCenterHintMC.h"
+#include "game/mc/sticker/WakuCenterHintMC.h"
 
 #include "game/Main.h"
 #include "game/lib/Pro.h"

@@ -1,4 +1,4 @@
-#include "game/mc/StickerBox.h"
+#include "game/mc/sticker/StickerBox.h"
 
 #include "corvale/utility/McUtil.h"
 #include "game/Main.h"

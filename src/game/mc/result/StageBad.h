@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/mc/StageResultBase.h"
+#include "game/mc/result/StageResultBase.h"
 
 namespace game {
 

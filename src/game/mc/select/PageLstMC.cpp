@@ -1,9 +1,9 @@
-#include "game/mc/PageLstMC.h"
+#include "game/mc/select/PageLstMC.h"
 
 #include "corvale/utility/McUtil.h"
 #include "game/Main.h"
 #include "game/lib/Pro.h"
-#include "game/mc/SelectWakuLstMC.h"
+#include "game/mc/select/SelectWakuLstMC.h"
 #include "runtime/Player.h"
 #include "runtime/display/TextField.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/mc/SelectWakuBaseMC.h"
+#include "game/mc/select/SelectWakuBaseMC.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/mc/PageBaseMC.h"
+#include "game/mc/select/PageBaseMC.h"
 
 namespace game {
 

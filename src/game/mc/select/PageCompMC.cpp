@@ -1,8 +1,8 @@
-#include "game/mc/PageCompMC.h"
+#include "game/mc/select/PageCompMC.h"
 
 #include "corvale/utility/McUtil.h"
 #include "game/Tables.h"
-#include "game/mc/SelectWakuCmpMC.h"
+#include "game/mc/select/SelectWakuCmpMC.h"
 
 namespace game {
 

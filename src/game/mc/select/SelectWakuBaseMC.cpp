@@ -1,4 +1,4 @@
-#include "game/mc/SelectWakuBaseMC.h"
+#include "game/mc/select/SelectWakuBaseMC.h"
 
 #include "corvale/utility/McUtil.h"
 #include "game/Main.h"

@@ -1,4 +1,4 @@
-#include "game/mc/StickerListMC.h"
+#include "game/mc/sticker/StickerListMC.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "game/Main.h"
 #include "game/common/Parking.h"
 #include "game/lib/Pro.h"
-#include "game/mc/StickerMC.h"
+#include "game/mc/sticker/StickerMC.h"
 #include "game/system/Input/MyClickManager.h"
 
 namespace game {

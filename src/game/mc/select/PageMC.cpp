@@ -1,7 +1,7 @@
-#include "game/mc/PageMC.h"
+#include "game/mc/select/PageMC.h"
 
 #include "corvale/utility/McUtil.h"
-#include "game/mc/SelectWakuAnim1MC.h"
+#include "game/mc/select/SelectWakuAnim1MC.h"
 
 namespace game {
 

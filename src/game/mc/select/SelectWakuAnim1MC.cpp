@@ -1,4 +1,4 @@
-#include "game/mc/SelectWakuAnim1MC.h"
+#include "game/mc/select/SelectWakuAnim1MC.h"
 
 #include "game/Main.h"
 #include "game/lib/Pro.h"

@@ -1,4 +1,4 @@
-#include "game/mc/StickerMC.h"
+#include "game/mc/sticker/StickerMC.h"
 
 #include "corvale/utility/McUtil.h"
 #include "game/Main.h"

@@ -1,4 +1,4 @@
-#include "game/mc/StickerCard.h"
+#include "game/mc/sticker/StickerCard.h"
 
 #include "corvale/utility/McUtil.h"
 #include "game/Main.h"
