@@ -3,7 +3,6 @@
 #include <map>
 
 #include "corvale/pop/BaseVideoLoading.h"
-#include "game/GameScene.h"
 #include "game/Main.h"
 #include "game/mc/ItemMC.h"
 #include "game/mc/Trophy.h"
@@ -12,6 +11,7 @@
 #include "game/play/GamePopups.h"
 #include "game/play/ItemBar.h"
 #include "game/pop/BasePop.h"
+#include "game/scene/GameScene.h"
 #include "game/stage/STAGE_BASE.h"
 #include "game/system/Ad/BaseInterAdMC.h"
 #include "game/system/Scene/BaseLoading.h"

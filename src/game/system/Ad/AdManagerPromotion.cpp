@@ -1,8 +1,8 @@
 // Our own promotion and the app wall.
 
-#include "game/Appjisha.h"
 #include "game/Main.h"
-#include "game/Zengamen.h"
+#include "game/promotion/Appjisha.h"
+#include "game/promotion/Zengamen.h"
 #include "game/system/Ad/AdManager.h"
 #include "game/system/SysUtil.h"
 #include "runtime/Player.h"

@@ -1,4 +1,4 @@
-#include "game/StickerScene.h"
+#include "game/scene/StickerScene.h"
 
 #include "game/lib/Pro.h"
 #include "game/mc/sticker/StickerListMC.h"

@@ -1,6 +1,6 @@
-#include "game/AppJishaWebView.h"
+#include "game/promotion/AppJishaWebView.h"
 
-#include "game/Appjisha.h"
+#include "game/promotion/Appjisha.h"
 #include "runtime/Player.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/embedded/JishaPage.h"
+#include "game/promotion/embedded/JishaPage.h"
 
 #include <algorithm>
 #include <array>

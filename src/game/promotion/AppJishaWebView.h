@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/embedded/JishaPage.h"
+#include "game/promotion/embedded/JishaPage.h"
 
 namespace game {
 

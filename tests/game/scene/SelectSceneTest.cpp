@@ -1,4 +1,4 @@
-#include "game/SelectScene.h"
+#include "game/scene/SelectScene.h"
 
 #include "game/lib/Pro.h"
 #include "game/mc/FooterMC.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/AppJishaWebView.h"
+#include "game/promotion/AppJishaWebView.h"
 #include "runtime/display/Clip.h"
 #include "runtime/draw/Picture.h"
 

@@ -1,4 +1,4 @@
-#include "game/StickerScene.h"
+#include "game/scene/StickerScene.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/TitleScene.h"
+#include "game/scene/TitleScene.h"
 
 #include "corvale/utility/Device.h"
 #include "corvale/utility/McUtil.h"

@@ -1,4 +1,4 @@
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 
 #include "corvale/utility/Device.h"
 #include "corvale/utility/McUtil.h"

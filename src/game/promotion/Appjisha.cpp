@@ -1,4 +1,4 @@
-#include "game/Appjisha.h"
+#include "game/promotion/Appjisha.h"
 
 #include <algorithm>
 #include <cmath>

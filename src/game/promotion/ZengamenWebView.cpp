@@ -1,4 +1,4 @@
-#include "game/ZengamenWebView.h"
+#include "game/promotion/ZengamenWebView.h"
 #include "game/Setting.h"
 #include "game/system/Utils/PendingCallback.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/embedded/NativeWebViewPackage.h"
+#include "game/promotion/embedded/NativeWebViewPackage.h"
 #include "game/system/Utils/UrlVariables.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/embedded/JishaPage.h"
+#include "game/promotion/embedded/JishaPage.h"
 
 namespace game {
 

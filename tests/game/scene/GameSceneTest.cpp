@@ -1,4 +1,4 @@
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 
 #include <gmock/gmock.h>
 

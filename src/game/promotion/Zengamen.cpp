@@ -1,4 +1,4 @@
-#include "game/Zengamen.h"
+#include "game/promotion/Zengamen.h"
 
 #include "runtime/Player.h"
 #include "runtime/art/Library.h"

@@ -1,4 +1,4 @@
-#include "game/embedded/NativeWebViewPackage.h"
+#include "game/promotion/embedded/NativeWebViewPackage.h"
 
 #include <stdexcept>
 

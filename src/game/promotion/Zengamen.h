@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "corvale/core/BaseClipClass.h"
-#include "game/ZengamenWebView.h"
+#include "game/promotion/ZengamenWebView.h"
 #include "runtime/draw/Picture.h"
 
 namespace game {
