@@ -4,7 +4,7 @@
 
 #include "game/Main.h"
 #include "game/lib/SoundMaster.h"
-#include "game/system/MyClickManager.h"
+#include "game/system/Input/MyClickManager.h"
 #include "runtime/Player.h"
 #include "runtime/art/Library.h"
 #include "runtime/display/Bitmap.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/system/MyClick.h"
+#include "game/system/Input/MyClick.h"
 
 namespace rt {
 class Container;

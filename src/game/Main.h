@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/system/SceneClass.h"
+#include "game/system/Scene/SceneClass.h"
 #include "runtime/display/Clip.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/system/MySoundManager.h"
+#include "game/system/Sound/MySoundManager.h"
 
 namespace game {
 

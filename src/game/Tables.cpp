@@ -5,7 +5,7 @@
 #include "game/common/MyUtil.h"
 #include "game/lib/Pro.h"
 #include "game/system/SaveData/SaveValue.h"
-#include "game/system/TextManager.h"
+#include "game/system/Text/TextManager.h"
 
 #include <algorithm>
 #include <charconv>

@@ -11,7 +11,7 @@
 
 #include "game/Game.h"
 #include "game/Main.h"
-#include "game/system/SceneController.h"
+#include "game/system/Scene/SceneController.h"
 #include "platform/headless/HeadlessHost.h"
 #include "runtime/PointerRouter.h"
 

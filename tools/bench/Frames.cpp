@@ -10,7 +10,7 @@
 #include "game/Main.h"
 #include "game/Tables.h"
 #include "game/lib/Pro.h"
-#include "game/system/SceneController.h"
+#include "game/system/Scene/SceneController.h"
 #include "platform/system/Heap.h"
 
 namespace bench {

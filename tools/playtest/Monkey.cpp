@@ -5,7 +5,7 @@
 #include "game/Main.h"
 #include "game/play/ItemBar.h"
 #include "game/stage/STAGE_BASE.h"
-#include "game/system/MyClickManager.h"
+#include "game/system/Input/MyClickManager.h"
 #include "platform/web/WindowlessWebViews.h"
 #include "playtest/GameState.h"
 #include "playtest/Screen.h"

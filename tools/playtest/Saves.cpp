@@ -5,7 +5,7 @@
 #include "game/Main.h"
 #include "game/lib/Pro.h"
 #include "game/system/SaveData/BaseSharedObject.h"
-#include "game/system/SceneController.h"
+#include "game/system/Scene/SceneController.h"
 #include "playtest/Script.h"
 #include "runtime/host/Files.h"
 

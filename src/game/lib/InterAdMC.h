@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/system/BaseInterAdMC.h"
+#include "game/system/Ad/BaseInterAdMC.h"
 
 namespace game {
 

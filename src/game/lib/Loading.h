@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/system/BaseLoading.h"
+#include "game/system/Scene/BaseLoading.h"
 
 namespace game {
 

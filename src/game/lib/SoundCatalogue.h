@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/system/SoundVolumes.h"
+#include "game/system/Sound/SoundVolumes.h"
 
 namespace game {
 

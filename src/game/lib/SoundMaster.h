@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/system/MySoundManager.h"
+#include "game/system/Sound/MySoundManager.h"
 #include "runtime/Signal.h"
 
 namespace game {

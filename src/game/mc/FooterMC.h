@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/system/MyClick.h"
+#include "game/system/Input/MyClick.h"
 #include "runtime/display/Clip.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "corvale/utility/McUtil.h"
 #include "game/Main.h"
-#include "game/system/MyClickManager.h"
+#include "game/system/Input/MyClickManager.h"
 
 namespace game {
 

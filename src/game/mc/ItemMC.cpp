@@ -2,7 +2,7 @@
 
 #include "game/Main.h"
 #include "game/lib/BitmapDataMaster.h"
-#include "game/system/MyClickManager.h"
+#include "game/system/Input/MyClickManager.h"
 
 namespace game {
 

@@ -17,7 +17,7 @@
 #include "game/pop/StickerPop.h"
 #include "game/stage/STAGE_BASE.h"
 #include "game/stage/StageQuirks.h"
-#include "game/system/AdManager.h"
+#include "game/system/Ad/AdManager.h"
 #include "runtime/Player.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "game/mc/ItemMC.h"
 #include "game/play/GamePopups.h"
 #include "game/stage/STAGE_BASE.h"
-#include "game/system/MyClickManager.h"
+#include "game/system/Input/MyClickManager.h"
 
 namespace game {
 

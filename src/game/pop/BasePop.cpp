@@ -6,8 +6,8 @@
 #include "game/common/Parking.h"
 #include "game/lib/Pro.h"
 #include "game/lib/SoundMaster.h"
-#include "game/system/MyClickManager.h"
-#include "game/system/SceneController.h"
+#include "game/system/Input/MyClickManager.h"
+#include "game/system/Scene/SceneController.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string_view>
 
-#include "game/system/MyClick.h"
-#include "game/system/SceneClass.h"
+#include "game/system/Input/MyClick.h"
+#include "game/system/Scene/SceneClass.h"
 #include "runtime/display/Clip.h"
 
 namespace game {

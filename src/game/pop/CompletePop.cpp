@@ -3,7 +3,7 @@
 #include "corvale/utility/BitmapUtil.h"
 #include "game/ButtonManager.h"
 #include "game/Main.h"
-#include "game/system/SceneController.h"
+#include "game/system/Scene/SceneController.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "game/ButtonManager.h"
 #include "game/Main.h"
 #include "game/lib/Pro.h"
-#include "game/mc/StickerBox.h"
+#include "game/mc/sticker/StickerBox.h"
 
 namespace game {
 

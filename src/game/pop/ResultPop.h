@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/lib/MyMove.h"
-#include "game/mc/StickerAward.h"
+#include "game/mc/result/StickerAward.h"
 #include "game/pop/BasePop.h"
 
 namespace game {

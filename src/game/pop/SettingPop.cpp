@@ -7,7 +7,7 @@
 #include "game/lib/Pro.h"
 #include "game/lib/SoundMaster.h"
 #include "game/mc/VolBarMC.h"
-#include "game/system/MyClickManager.h"
+#include "game/system/Input/MyClickManager.h"
 
 namespace game {
 

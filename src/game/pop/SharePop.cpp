@@ -2,7 +2,7 @@
 
 #include "game/Main.h"
 #include "game/lib/Pro.h"
-#include "game/mc/StickerCard.h"
+#include "game/mc/sticker/StickerCard.h"
 
 namespace game {
 

@@ -8,10 +8,10 @@
 #include "game/Main.h"
 #include "game/common/Parking.h"
 #include "game/lib/Pro.h"
-#include "game/mc/StickerCard.h"
-#include "game/mc/WakuCenterHintMC.h"
-#include "game/system/MyClickManager.h"
-#include "game/system/SceneController.h"
+#include "game/mc/sticker/StickerCard.h"
+#include "game/mc/sticker/WakuCenterHintMC.h"
+#include "game/system/Input/MyClickManager.h"
+#include "game/system/Scene/SceneController.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "corvale/utility/McUtil.h"
 #include "game/ButtonManager.h"
 #include "game/mc/ItemMC.h"
-#include "game/system/MyClickManager.h"
+#include "game/system/Input/MyClickManager.h"
 
 namespace game {
 

@@ -11,9 +11,9 @@
 #include "game/Main.h"
 #include "game/lib/Pro.h"
 #include "game/lib/SoundMaster.h"
-#include "game/system/AdManager.h"
-#include "game/system/MyClickManager.h"
-#include "game/system/SceneController.h"
+#include "game/system/Ad/AdManager.h"
+#include "game/system/Input/MyClickManager.h"
+#include "game/system/Scene/SceneController.h"
 
 namespace game {
 

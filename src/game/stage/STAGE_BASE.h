@@ -12,7 +12,7 @@
 
 #include "game/stage/FadeMng.h"
 #include "game/stage/StageQuirks.h"
-#include "game/system/SceneClass.h"
+#include "game/system/Scene/SceneClass.h"
 #include "runtime/display/Clip.h"
 
 namespace corvale {

@@ -7,7 +7,7 @@
 #include "game/stage/PuzzleStage.h"
 #include "game/stage/Rally.h"
 #include "game/stage/StageRegistry.h"
-#include "game/system/MyClickManager.h"
+#include "game/system/Input/MyClickManager.h"
 #include "runtime/display/TextField.h"
 
 namespace game {

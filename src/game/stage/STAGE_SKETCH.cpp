@@ -1,6 +1,6 @@
 #include "game/stage/PuzzleStage.h"
 #include "game/stage/StageRegistry.h"
-#include "game/system/MyClickManager.h"
+#include "game/system/Input/MyClickManager.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <numeric>
 
 #include "game/lib/SoundCatalogue.h"
-#include "game/system/MySoundManager.h"
 #include "game/system/SaveData/BaseSharedObject.h"
+#include "game/system/Sound/MySoundManager.h"
 #include "platform/audio/OpenAlAudio.h"
 #include "platform/audio/SoundFiles.h"
 #include "platform/audio/SoundStream.h"

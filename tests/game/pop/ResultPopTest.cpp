@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "game/lib/Pro.h"
-#include "game/mc/StickerBox.h"
 #include "game/mc/Trophy.h"
+#include "game/mc/sticker/StickerBox.h"
 #include "game/pop/HintPop.h"
 #include "game/pop/MiniGameAdPop.h"
 #include "runtime/display/TextField.h"

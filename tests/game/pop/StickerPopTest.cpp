@@ -1,6 +1,6 @@
 #include "game/pop/StickerPop.h"
 
-#include "game/mc/StickerCard.h"
+#include "game/mc/sticker/StickerCard.h"
 #include "support/PopFixture.h"
 
 namespace game {

@@ -1,5 +1,5 @@
-#include "game/GameScene.h"
 #include "game/lib/Pro.h"
+#include "game/scene/GameScene.h"
 #include "game/stage/STAGE_BASE.h"
 #include "support/GameFixture.h"
 

@@ -5,11 +5,11 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
-#include "game/ads/AdFixture.h"
 #include "game/legal/pop/LegalPop.h"
 #include "game/lib/Pro.h"
 #include "game/lib/ServerAccess/MyServerAccessManager.h"
-#include "game/system/MyOptIn.h"
+#include "game/system/Ad/AdFixture.h"
+#include "game/system/Consent/MyOptIn.h"
 #include "game/system/SysUtil.h"
 #include "platform/net/QtHttp.h"
 #include "platform/web/WindowlessWebViews.h"

@@ -4,9 +4,9 @@
 
 #include "game/Main.h"
 #include "game/lib/TapEffect/EffectMC.h"
-#include "game/system/AdManager.h"
-#include "game/system/BaseLoading.h"
-#include "game/system/SceneController.h"
+#include "game/system/Ad/AdManager.h"
+#include "game/system/Scene/BaseLoading.h"
+#include "game/system/Scene/SceneController.h"
 #include "runtime/Player.h"
 
 namespace game {

@@ -4,10 +4,10 @@
 #include "corvale/utility/Device.h"
 #include "corvale/utility/Str.h"
 #include "game/Main.h"
-#include "game/system/SaveData/DbErrorScreen.h"
-#include "game/system/SaveData/DbMessages.h"
 #include "game/system/SaveData/SaveCodec.h"
 #include "game/system/SaveData/SaveFile.h"
+#include "game/system/Screens/DbErrorScreen.h"
+#include "game/system/Screens/DbMessages.h"
 #include "runtime/Player.h"
 #include "runtime/host/Files.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/system/SaveData/BaseSharedObject.h"
-#include "game/system/SaveData/MyHTTP.h"
+#include "game/system/ServerAccess/MyHTTP.h"
 
 namespace game {
 

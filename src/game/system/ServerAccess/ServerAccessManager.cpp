@@ -14,7 +14,7 @@
 #include "game/Setting.h"
 #include "game/system/MainShori.h"
 #include "game/system/SaveData/SaveKeys.h"
-#include "game/system/SceneController.h"
+#include "game/system/Scene/SceneController.h"
 #include "game/system/ServerAccess/Api.h"
 #include "game/system/ServerAccess/ApiResult.h"
 #include "game/system/SysUtil.h"

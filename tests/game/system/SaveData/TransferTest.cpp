@@ -2,7 +2,7 @@
 #include "corvale/utility/ApiUtil.h"
 #include "corvale/utility/Base64.h"
 #include "corvale/utility/Str.h"
-#include "game/system/SaveData/DataIkouPop.h"
+#include "game/system/Screens/DataIkouPop.h"
 #include "platform/net/QtHttp.h"
 #include "runtime/display/TextField.h"
 #include "support/EventLoop.h"
