@@ -358,6 +358,10 @@ void SelectScene::openPrompt(rt::Ref<Pop>& pop) {
     pop->_open();
     addChild(pop);
     pop->setCallBackFunction([this] { checkOpenPops(); });
+    // The page goes unseen under the prompt, and its close-ups are dear to paint again when it closes: they are
+    // kept meanwhile, with what the prompts still have to show.
+    rt::player().showSoon(page(pageNo));
+    paintPromptsAhead();
 }
 
 // The end
