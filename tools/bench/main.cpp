@@ -22,6 +22,8 @@ small the game is. Times of frames are by the wall clock, with the processor's t
                      it has cores, at most 4, on all of them)
   --busy MINUTES     measure the frames again for each number of workers while all of the bench's other cores
                      are kept busy by a process of its own, which stops after MINUTES at the latest
+  --busy-workers N,...  with --busy, measure the busy frames only for these numbers of workers (default: each
+                     of --workers)
 )";
 
 struct Pass {
@@ -29,14 +31,14 @@ struct Pass {
     bool busy;
 };
 
-std::vector<int> workersOf(const platform::CommandLine& line) {
-    if (!line.has("workers")) return {};
+std::vector<int> workersOf(const platform::CommandLine& line, const char* option = "workers") {
+    if (!line.has(option)) return {};
     std::vector<int> workers;
-    for (const QString& count : QString::fromStdString(line.value("workers")).split(',')) {
+    for (const QString& count : QString::fromStdString(line.value(option)).split(',')) {
         bool isNumber = false;
         const int workersNow = count.toInt(&isNumber);
         if (!isNumber || workersNow < 1 || workersNow > 64)
-            throw std::runtime_error("--workers takes whole numbers from 1 to 64");
+            throw std::runtime_error("--" + std::string(option) + " takes whole numbers from 1 to 64");
         workers.push_back(workersNow);
     }
     return workers;
@@ -61,8 +63,11 @@ void measureFrames(const bench::Cases& cases, const platform::CommandLine& line,
     const std::vector<int> given = bench::coresGiven();
     std::vector<Pass> passes;
     for (const int count : workers) passes.push_back({count, false});
+    const std::vector<int> busyWorkers = line.has("busy-workers") ? workersOf(line, "busy-workers") : workers;
+    if (!busyWorkers.empty() && line.has("busy-workers") && busyMinutes == 0)
+        throw std::runtime_error("--busy-workers needs --busy");
     if (busyMinutes > 0)
-        for (const int count : workers) passes.push_back({count, true});
+        for (const int count : busyWorkers) passes.push_back({count, true});
 
     std::vector<bench::Summary> summaries;
     for (const Pass& pass : passes) {
@@ -100,7 +105,7 @@ void measureFrames(const bench::Cases& cases, const platform::CommandLine& line,
 }  // namespace
 
 int main(int argc, char** argv) try {
-    const platform::CommandLine line({argv, argv + argc}, {"only", "part", "shots", "workers", "busy", "serve-busy"},
+    const platform::CommandLine line({argv, argv + argc}, {"only", "part", "shots", "workers", "busy", "busy-workers", "serve-busy"},
                                      {"help", "serve-window"});
     if (line.has("help")) {
         std::cout << kUsage;
