@@ -55,6 +55,7 @@ int minutesOf(const platform::CommandLine& line) {
 void measureFrames(const bench::Cases& cases, const platform::CommandLine& line, const char* program) {
     const std::vector<int> workers = workersOf(line);
     const int busyMinutes = minutesOf(line);
+    if (line.has("busy-workers") && busyMinutes == 0) throw std::runtime_error("--busy-workers needs --busy");
     if (workers.empty()) {
         if (busyMinutes > 0) throw std::runtime_error("--busy needs --workers");
         bench::measureFrames(cases, line.value("shots"), platform::painters::count());
@@ -64,8 +65,6 @@ void measureFrames(const bench::Cases& cases, const platform::CommandLine& line,
     std::vector<Pass> passes;
     for (const int count : workers) passes.push_back({count, false});
     const std::vector<int> busyWorkers = line.has("busy-workers") ? workersOf(line, "busy-workers") : workers;
-    if (!busyWorkers.empty() && line.has("busy-workers") && busyMinutes == 0)
-        throw std::runtime_error("--busy-workers needs --busy");
     if (busyMinutes > 0)
         for (const int count : busyWorkers) passes.push_back({count, true});
 
@@ -105,7 +104,8 @@ void measureFrames(const bench::Cases& cases, const platform::CommandLine& line,
 }  // namespace
 
 int main(int argc, char** argv) try {
-    const platform::CommandLine line({argv, argv + argc}, {"only", "part", "shots", "workers", "busy", "busy-workers", "serve-busy"},
+    const platform::CommandLine line({argv, argv + argc},
+                                     {"only", "part", "shots", "workers", "busy", "busy-workers", "serve-busy"},
                                      {"help", "serve-window"});
     if (line.has("help")) {
         std::cout << kUsage;
